@@ -1,0 +1,41 @@
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(Precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+target_precompile_headers(Precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+
+# Gives `target` every source file under `folder` but `main.cpp`.
+function(olvex_sources target folder)
+  cmake_path(ABSOLUTE_PATH folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+  target_precompile_headers(${target} REUSE_FROM Precompiled)
+endfunction()
+
+# olvex_library(NAME FOLDER [libraries it builds on...])
+function(olvex_library name folder)
+  add_library(${name} STATIC)
+  olvex_sources(${name} ${folder})
+  target_link_libraries(${name} PUBLIC dep::fmt ${ARGN})
+endfunction()
+
+# olvex_program(NAME MAIN_FILE [libraries...])
+function(olvex_program name main)
+  add_executable(${name} ${main})
+  target_precompile_headers(${name} REUSE_FROM Precompiled)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# olvex_tests(FOLDER [libraries...]) makes the test program `FOLDERTests`. CTest runs each test in a
+# process of its own, so the game's process-wide holders start fresh every time.
+include(GoogleTest)
+function(olvex_tests folder)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    return()
+  endif()
+  set(name ${folder}Tests)
+  add_executable(${name})
+  olvex_sources(${name} ${folder})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}.)
+endfunction()
