@@ -1,0 +1,35 @@
+#include "Build/ContentBuild.h"
+
+#include <stdexcept>
+
+#include "Build/Files.h"
+#include "Build/Placeholders.h"
+#include "Build/Plan.h"
+
+namespace olvex::content {
+namespace {
+
+void AddCopies(Plan& plan, const std::filesystem::path& source, const Facts& facts) {
+  for (const auto* side : {"app", "server"}) {
+    for (const auto& file : FilesUnder(source / side)) {
+      const bool isTable = file.extension() == ".csv" || file.extension() == ".json";
+      try {
+        const auto bytes = ReadFile(file);
+        plan.AddFile(file.lexically_relative(source).string(), isTable ? FillPlaceholders(bytes, facts) : bytes);
+      } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void BuildContent(const BuildOptions& options) {
+  Plan plan(options.output, options.cache);
+  const Facts facts;
+  AddCopies(plan, options.source, facts);
+  plan.Run();
+}
+
+}  // namespace olvex::content

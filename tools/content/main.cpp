@@ -1,0 +1,28 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "Build/ContentBuild.h"
+
+int main(int argc, char** argv) {
+  using namespace olvex::content;
+
+  CLI::App app("Builds the music, charts, pictures and tables of ZORVIK Olvex.", "olvex-content");
+  app.require_subcommand(1);
+  app.failure_message([](const auto*, const auto& error) { return fmt::format("olvex-content: {}\n", error.what()); });
+
+  BuildOptions options;
+  auto* build = app.add_subcommand("build", "Turn the sources into app/ and server/");
+  build->add_option("SOURCE", options.source, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+  build->add_option("OUTPUT", options.output, "The folder to build into")->required();
+  build->add_option("--cache", options.cache, "Finished renders (default: SOURCE/../build/content-cache)")
+      ->envname("OLVEX_CONTENT_CACHE");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (options.cache.empty()) options.cache = options.source / "../build/content-cache";
+    BuildContent(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "olvex-content: {}\n", error.what());
+    return 1;
+  }
+}
