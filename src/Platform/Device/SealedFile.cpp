@@ -1,0 +1,69 @@
+#include "Platform/Device/SealedFile.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+#include <sodium.h>
+
+#include "Platform/Device/Files.h"
+
+namespace olvex {
+namespace {
+
+constexpr std::size_t kNonceSize = crypto_secretbox_NONCEBYTES;
+constexpr std::size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
+
+unsigned char* Raw(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+
+std::string RandomBytes(std::size_t count) {
+  std::string bytes(count, '\0');
+  randombytes_buf(bytes.data(), count);
+  return bytes;
+}
+
+std::optional<std::string> ReadKey(const std::filesystem::path& file) {
+  auto key = Files::Read(file);
+  return key && key->size() == crypto_secretbox_KEYBYTES ? key : std::nullopt;
+}
+
+std::optional<std::string> ReadOrMakeKey(const std::filesystem::path& file) {
+  if (auto key = ReadKey(file)) return key;
+  Files::WritePrivate(file, RandomBytes(crypto_secretbox_KEYBYTES));
+  return ReadKey(file);
+}
+
+}  // namespace
+
+SealedFile::SealedFile(std::filesystem::path file, std::filesystem::path keyFile)
+    : file_(std::move(file)), keyFile_(std::move(keyFile)) {
+  if (sodium_init() < 0) throw std::runtime_error("Cannot start the cryptography library");
+}
+
+SealedFile::Entries SealedFile::Read() const {
+  auto sealed = Files::Read(file_);
+  auto key = ReadKey(keyFile_);
+  if (!sealed || !key || sealed->size() < kOverhead) return {};
+  std::string plain(sealed->size() - kOverhead, '\0');
+  if (crypto_secretbox_open_easy(Raw(plain), Raw(*sealed) + kNonceSize, sealed->size() - kNonceSize, Raw(*sealed),
+                                 Raw(*key)) != 0) {
+    return {};
+  }
+  return nlohmann::json::parse(plain).get<Entries>();
+}
+
+void SealedFile::Write(const Entries& entries) const {
+  if (entries.empty()) {
+    Files::Delete(file_);
+    return;
+  }
+  auto key = ReadOrMakeKey(keyFile_);
+  if (!key) return;
+  std::string plain = nlohmann::json(entries).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string sealed = RandomBytes(kNonceSize);
+  sealed.resize(kOverhead + plain.size());
+  crypto_secretbox_easy(Raw(sealed) + kNonceSize, Raw(plain), plain.size(), Raw(sealed), Raw(*key));
+  Files::WritePrivate(file_, sealed);
+}
+
+}  // namespace olvex
