@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "Build/ContentBuild.h"
+#include "Build/FileLists.h"
+#include "Platform/Core/Settings.h"
 
 int main(int argc, char** argv) {
   using namespace olvex::content;
@@ -16,11 +18,20 @@ int main(int argc, char** argv) {
   build->add_option("OUTPUT", options.output, "The folder to build into")->required();
   build->add_option("--cache", options.cache, "Finished renders (default: SOURCE/../build/content-cache)")
       ->envname("OLVEX_CONTENT_CACHE");
+
+  std::filesystem::path serverFolder;
+  auto* list = app.add_subcommand("list", "Rewrite both file lists of a server content folder");
+  list->add_option("DIR", serverFolder, "The folder that holds blobs/songdatas")->required();
+
+  std::filesystem::path config;
+  for (auto* command : {build, list}) command->add_option("--config", config, "The game's settings, for the salt");
   CLI11_PARSE(app, argc, argv);
 
   try {
+    options.salt = olvex::Settings(config).fileSalt;
     if (options.cache.empty()) options.cache = options.source / "../build/content-cache";
-    BuildContent(options);
+    if (*build) BuildContent(options);
+    if (*list) WriteFileLists(serverFolder, options.salt);
   } catch (const std::exception& error) {
     fmt::print(stderr, "olvex-content: {}\n", error.what());
     return 1;

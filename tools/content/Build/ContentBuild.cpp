@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "Build/FileLists.h"
 #include "Build/Files.h"
+#include "Build/MusicSteps.h"
 #include "Build/Placeholders.h"
 #include "Build/Plan.h"
 
@@ -27,8 +29,12 @@ void AddCopies(Plan& plan, const std::filesystem::path& source, const Facts& fac
 
 void BuildContent(const BuildOptions& options) {
   Plan plan(options.output, options.cache);
-  const Facts facts;
-  AddCopies(plan, options.source, facts);
+  const auto songs = LoadSongs(options.source);
+  for (const auto& song : songs) AddSongSteps(plan, song);
+  AddSystemSteps(plan, options.source);
+  AddCopies(plan, options.source, FactsOf(songs));
+  plan.Run(kFileListPrefix);
+  AddFileListSteps(plan, options.output, options.salt);
   plan.Run();
 }
 

@@ -58,7 +58,7 @@ std::string Plan::RecipeOf(std::string_view prefix) const {
   return recipe;
 }
 
-void Plan::RunSoFar() {
+void Plan::WritePending() {
   // Saved first without the pending files, so that an interrupted build never passes for a whole one.
   SaveManifest();
   ParallelFor(pending_.size(), [this](std::size_t index) {
@@ -73,14 +73,16 @@ void Plan::RunSoFar() {
   pending_.clear();
 }
 
-void Plan::Run() {
-  RunSoFar();
+void Plan::Run(std::optional<std::string_view> addedLater) {
+  WritePending();
   for (const auto* side : {"app", "server"}) {
     for (const auto& file : FilesUnder(output_ / side)) {
-      if (!plannedKeys_.contains(file.lexically_relative(output_).string())) std::filesystem::remove(file);
+      const auto path = file.lexically_relative(output_).string();
+      if (plannedKeys_.contains(path) || (addedLater && path.starts_with(*addedLater))) continue;
+      std::filesystem::remove(file);
+      builtKeys_.erase(path);
     }
   }
-  builtKeys_ = plannedKeys_;
   SaveManifest();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,9 @@ class Plan {
   /// A recipe that changes whenever a file whose path starts with `prefix` does.
   std::string RecipeOf(std::string_view prefix) const;
 
-  /// Writes what was added since the last run and is out of date, and deletes what no step names.
-  void Run();
-
-  /// Like `Run`, but deletes nothing, since steps that read these outputs are still to be added.
-  void RunSoFar();
+  /// Writes what is out of date and deletes what no step names, sparing the paths that start with
+  /// `addedLater`: steps that read this run's outputs may be added for another run.
+  void Run(std::optional<std::string_view> addedLater = std::nullopt);
 
  private:
   struct Step {
@@ -38,6 +37,7 @@ class Plan {
   };
 
   void Add(const std::string& path, const std::string& key, Render produce);
+  void WritePending();
   void SaveManifest() const;
 
   std::filesystem::path output_;
