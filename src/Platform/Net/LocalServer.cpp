@@ -1,0 +1,105 @@
+#include "Platform/Net/LocalServer.h"
+
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Platform/Core/Handle.h"
+
+namespace olvex {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kStartMilliseconds = 60'000;
+constexpr auto kStopTime = 10s;
+
+/// Starts `arguments` with `line` as its standard input and output; 0 when it cannot.
+pid_t Spawn(std::vector<std::string> arguments, int line) {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  const Handle<posix_spawn_file_actions_t, posix_spawn_file_actions_destroy> releaseFiles(&files);
+  posix_spawn_file_actions_adddup2(&files, line, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&files, line, STDOUT_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+
+  // In a process group of its own it is spared the terminal's Ctrl+C, and can take the game's last writes.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  const Handle<posix_spawnattr_t, posix_spawnattr_destroy> releaseAttributes(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  pid_t child = 0;
+  return posix_spawn(&child, pointers[0], &files, &attributes, pointers.data(), environ) == 0 ? child : 0;
+}
+
+std::string ReadLine(int line) {
+  std::string text;
+  pollfd waiting{.fd = line, .events = POLLIN};
+  for (char letter = 0; TEMP_FAILURE_RETRY(poll(&waiting, 1, kStartMilliseconds)) == 1; text += letter) {
+    if (read(line, &letter, 1) != 1 || letter == '\n') break;
+  }
+  return text;
+}
+
+}  // namespace
+
+fs::path LocalServer::InstalledProgram() {
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  return fs::exists(folder / "olvex-server") ? folder / "olvex-server" : folder.parent_path() / "bin/olvex-server";
+}
+
+LocalServer::Options LocalServer::ForGame(const fs::path& dataDirectory) {
+  return {InstalledProgram().parent_path().parent_path() / "content/server", dataDirectory / "server/olvex.db"};
+}
+
+LocalServer::LocalServer(const Options& options) {
+  std::vector<std::string> arguments{options.program, "serve",          "--content",         options.content,
+                                     "--db",          options.database, "--until-input-ends"};
+  arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());
+  fs::create_directories(fs::absolute(options.database).parent_path());
+
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("Out of descriptors");
+  line_ = ends[0];
+  child_ = Spawn(std::move(arguments), ends[1]);
+  close(ends[1]);
+
+  ReadAddresses();
+  if (url_.empty()) {
+    Stop();
+    throw std::runtime_error(options.program.string() + " did not start");
+  }
+}
+
+LocalServer::~LocalServer() { Stop(); }
+
+void LocalServer::ReadAddresses() {
+  const auto addresses = nlohmann::json::parse(ReadLine(line_), nullptr, false);
+  if (!addresses.is_object()) return;
+  url_ = addresses.value("http", "");
+  roomsAddress_ = addresses.value("rooms", "");
+}
+
+void LocalServer::Stop() {
+  close(line_);
+  const auto deadline = std::chrono::steady_clock::now() + kStopTime;
+  while (child_ != 0 && waitpid(child_, nullptr, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) kill(child_, SIGKILL);
+    std::this_thread::sleep_for(2ms);
+  }
+}
+
+}  // namespace olvex

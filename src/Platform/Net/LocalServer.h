@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace olvex {
+
+/// An olvex-server running as this process's child. It watches a socket whose other end only this process holds, so it
+/// ends with this object or with the process, however that dies.
+class LocalServer {
+ public:
+  struct Options {
+    std::filesystem::path content;
+    std::filesystem::path database;
+    std::filesystem::path program = InstalledProgram();
+    std::vector<std::string> extraArguments;
+  };
+
+  /// The game's own server: the built content, and a database in `dataDirectory`.
+  static Options ForGame(const std::filesystem::path& dataDirectory);
+  /// Beside the running program, or in the bin/ folder next to the running program's folder.
+  static std::filesystem::path InstalledProgram();
+
+  /// Returns once the server is ready. Throws `std::runtime_error` when it does not start.
+  explicit LocalServer(const Options& options);
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+  ~LocalServer();
+
+  const std::string& Url() const { return url_; }
+  const std::string& RoomsAddress() const { return roomsAddress_; }
+  int ProcessId() const { return child_; }
+
+ private:
+  void ReadAddresses();
+  void Stop();
+
+  int child_ = 0;
+  int line_ = -1;
+  std::string url_;
+  std::string roomsAddress_;
+};
+
+}  // namespace olvex
