@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Art/ArtSteps.h"
 #include "Build/FileLists.h"
 #include "Build/Files.h"
 #include "Build/MusicSteps.h"
@@ -32,6 +33,7 @@ void BuildContent(const BuildOptions& options) {
   const auto songs = LoadSongs(options.source);
   for (const auto& song : songs) AddSongSteps(plan, song);
   AddSystemSteps(plan, options.source);
+  AddArtSteps(plan, options.source);
   AddCopies(plan, options.source, FactsOf(songs));
   plan.Run(kFileListPrefix);
   AddFileListSteps(plan, options.output, options.salt);
