@@ -44,14 +44,12 @@ class Fingerer {
     section_ = &section;
     stage_ = charting_.StageAt(section.start);
     chords_ = runLength_ = 0;
-    lowest_ = 127;
-    highest_ = 0;
+    pitches_.clear();
     for (int step = section.start; step < section.End(); ++step) {
       const int pitch = charting_.onsets[step].pitch;
-      if (pitch == 0 || beats_[step].presses == 0) continue;
-      lowest_ = std::min(lowest_, pitch);
-      highest_ = std::max(highest_, pitch);
-    }
+      if (pitch != 0 && beats_[step].presses > 0) pitches_.push_back(pitch);
+}
+std::sort(pitches_.begin(), pitches_.end());
   }
 
   /// A passage that returns is mirrored, so it is recognised but not merely repeated.
@@ -74,11 +72,10 @@ class Fingerer {
   void PlacePresses(int step) {
     const auto& beat = beats_[step];
     auto free = FreeColumns(step);
-    int wish = beat.presses > 1 ? ChordColumn() : IsInRun(step) ? RunColumn(step) : LoneColumn(step);
-    if (beat.presses > 1 || !IsInRun(step)) runLength_ = 0;
+    int wish = WishedColumn(step);
 
     for (int finger = 0; finger < beat.presses && free.any(); ++finger) {
-      const bool isLong = finger == 0 && beat.longSteps > 0;
+      const bool isLong = beat.longSteps > 0 && (finger == 0 || section_->role == Role::Ending);
       const int column = NearestFree(wish, free);
       free.reset(column);
       Add(isLong ? NoteKind::Long : NoteKind::Tap, step, column, isLong ? beat.longSteps : 0);
@@ -88,7 +85,21 @@ class Fingerer {
     if (charting_.onsets[step].pitch != 0) lastPitch_ = charting_.onsets[step].pitch;
   }
 
-  /// The columns not struck a moment ago and, under a long, within reach of the other hand.
+  int WishedColumn(int step) {
+const auto& beat = beats_[step];
+if (!beat.underLong) accompanied_ = 0;
+if (!beat.underLong && beat.presses == 1 && IsInRun(step)) return RunColumn(step);
+runLength_ = 0;
+return beat.underLong ? AccompanyingColumn() : beat.presses > 1 ? ChordColumn() : LoneColumn(step);
+}
+
+/// Under a long, the free hand walks up and down its own half.
+int AccompanyingColumn() {
+const int depth = stage_.lanes < 6 ? ++accompanied_ % 2 : std::abs(2 - ++accompanied_ % 4);
+return Side(longColumn_) > 0 ? depth : Opposite(depth);
+}
+
+/// The columns not struck a moment ago and, under a long, within reach of the other hand.
   Columns FreeColumns(int step) const {
     Columns free;
     for (int column = 0; column < stage_.lanes; ++column) {
@@ -136,7 +147,10 @@ class Fingerer {
     const int last = LastColumn();
     if (pitch == 0) return Side(last) == 0 ? Mirrored(0) : Opposite(last);
 
-    const int column = Mirrored((pitch - lowest_) * stage_.lanes / (highest_ - lowest_ + 1));
+    // By rank among the section's pitches, so that both hands get their share of any tune.
+const auto [first, after] = std::equal_range(pitches_.begin(), pitches_.end(), pitch);
+const auto rank = first - pitches_.begin() + (after - first) / 2;
+const int column = Mirrored(static_cast<int>(rank * stage_.lanes / std::ssize(pitches_)));
     const bool hurried = charting_.SecondsBetween(lastStep_, step) < 0.22;
     if (column != last || (pitch == lastPitch_ && !hurried)) return column;
     const int moved = Mirrored(Mirrored(column) + (pitch > lastPitch_ ? 1 : -1));
@@ -168,10 +182,10 @@ class Fingerer {
 
   const Section* section_ = nullptr;
   Stage stage_;
-  int lowest_ = 0, highest_ = 0;
+  std::vector<int> pitches_;
 
   std::array<int, kLanes> lastStepOfLane_{};
-  int lastStep_ = 0, lastLane_ = 0, lastPitch_ = 0, longColumn_ = 0, chords_ = 0;
+  int lastStep_ = 0, lastLane_ = 0, lastPitch_ = 0, longColumn_ = 0, chords_ = 0, accompanied_ = 0;
 
   std::string_view figure_;
   int runLength_ = 0, runBar_ = 0;

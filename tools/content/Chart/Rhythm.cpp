@@ -54,7 +54,7 @@ double Busyness(Role role) {
 
 class RhythmPicker {
  public:
-  explicit RhythmPicker(const Charting& charting) : charting_(charting), beats_(charting.onsets.size()) {
+  explicit RhythmPicker(const Charting& charting) : charting_(charting), firstStep_(FirstPlayableStep(charting.arrangement)), beats_(charting.onsets.size()) {
     for (const auto& section : charting.arrangement.sections) {
       ReserveSlide(section);
       queues_.push_back({&section, CandidatesOf(section)});
@@ -72,7 +72,7 @@ class RhythmPicker {
       if (queue.next == queue.candidates.size()) {
         queue.load = kExhausted;
       } else if (TryPress(queue.candidates[queue.next++], *queue.section)) {
-        queue.load += queue.section->bpm / (queue.section->Steps() * Busyness(queue.section->role));
+        queue.load += 1 / ShareOf(*queue.section);
         --wanted;
       }
     }
@@ -89,7 +89,11 @@ class RhythmPicker {
     double load = 0;
   };
 
-  /// The drum fill that ends a bridge, and in easier charts a solo, is swept with one finger.
+  double ShareOf(const Section& section) const {
+return charting_.SecondsBetween(std::max(section.start, firstStep_), section.End()) * Busyness(section.role);
+}
+
+/// The drum fill that ends a bridge, and in easier charts a solo, is swept with one finger.
   void ReserveSlide(const Section& section) {
     const auto& order = charting_.order;
     const bool slides = section.role == Role::Bridge || (section.role == Role::Solo && order.level < 140) ||
@@ -102,8 +106,9 @@ class RhythmPicker {
 
   std::vector<Candidate> CandidatesOf(const Section& section) const {
     const auto& demands = charting_.demands;
-    const int fingers = std::min(demands.fingers, charting_.StageAt(section.start).lanes - 2);
-    const int first = std::max(section.start, FirstPlayableStep(charting_.arrangement));
+    const int room = section.role == Role::Ending ? 2 : charting_.StageAt(section.start).lanes - 2;
+const int fingers = std::min(demands.fingers, room);
+    const int first = std::max(section.start, firstStep_);
     std::vector<Candidate> candidates;
     for (int step = first; step < section.End(); step += demands.grid) {
       for (int finger = 1; finger <= fingers; ++finger) {
@@ -159,6 +164,7 @@ class RhythmPicker {
   }
 
   const Charting& charting_;
+int firstStep_;
   std::vector<Beat> beats_;
   std::vector<Queue> queues_;
 };

@@ -1,3 +1,6 @@
+#include <array>
+#include <string_view>
+
 #include "Music/Band.h"
 
 namespace olvex::content {
@@ -23,9 +26,20 @@ void PlayGroove(const Band& band) {
   }
 }
 
-void PlayFill(const Band& band, int end, int steps) {
-  const auto& keys = band.score.style.fill;
-  for (int index = 0; index < steps; ++index) {
+/// Bridges and solos end on an unbroken run; elsewhere the drummer varies the fill.
+std::string_view FillRhythm(const Band& band) {
+constexpr std::array<std::string_view, 4> kRhythms = {"xxxxxxxx", "x.xxx.xx", "x.x.xxxx", "xxx.xxx."};
+const auto& section = band.section;
+if (section.role == Role::Bridge || section.role == Role::Solo) return kRhythms[0];
+const auto rhythm = kRhythms[(band.score.id + static_cast<int>(section.role) + section.repeat) % kRhythms.size()];
+return rhythm.substr(rhythm.size() - FillSteps(section));
+}
+
+void PlayFill(const Band& band, int end, std::string_view rhythm) {
+const auto& keys = band.score.style.fill;
+const int steps = static_cast<int>(rhythm.size());
+for (int index = 0; index < steps; ++index) {
+if (rhythm[index] == '.') continue;
     Hit(band, end - steps + index, keys[index * keys.size() / steps], 92 + 20 * index / steps);
   }
 }
@@ -46,11 +60,11 @@ void PlayDrums(const Band& band) {
   if (section.role == Role::Ending) return Hit(band, 0, kKickKey, 120);
 
   PlayGroove(band);
-  PlayFill(band, section.Steps(), FillSteps(section));
+  PlayFill(band, section.Steps(), FillRhythm(band));
   if (section.role == Role::Bridge) PlayBuildUp(band);
   if (section.Intensity() != Energy::Full) return;
   for (int step = 4 * kBar; step < section.Steps(); step += 4 * kBar) {
-    PlayFill(band, step, 2);
+    PlayFill(band, step, "xx");
     Hit(band, step, kCrashKey, 96);
   }
 }

@@ -89,7 +89,7 @@ void PlayMelody(const Band& band) {
   PlayTune(band, Voice::Lead, 100);
   if (band.section.Intensity() != Energy::Driving) PlayTune(band, Voice::Twin, 96);
   if (role != Role::Ending) PlayTune(band, Voice::Echo, 90, kEchoDelay);
-  if (role == Role::Finale || role == Role::Outro) PlayHarmony(band);
+  if (role == Role::Finale || role == Role::Outro || band.section.repeat > 0) PlayHarmony(band);
 }
 
 }  // namespace olvex::content

@@ -45,6 +45,15 @@ Style ReadStyle(const std::filesystem::path& file) {
   return style;
 }
 
+/// A score may swap the style's instruments and patterns for its own.
+void Personalise(Style& style, TomlView score) {
+for (int voice = 0; voice < kVoices; ++voice) {
+auto& instrument = style.instruments[voice];
+if (const auto program = score["programs"][kVoiceNames[voice]].value<int>()) instrument.program = *program;
+if (const auto play = score["patterns"][kVoiceNames[voice]]) instrument.play = ReadPatterns(play);
+}
+}
+
 Passage ReadPassage(TomlView table, const Key& key) {
   Passage passage{.chords = ParseChords(Required<std::string>(table, "chords"), key)};
   if (passage.Bars() < 4) throw std::runtime_error("a passage needs at least four bars");
@@ -121,10 +130,7 @@ Score ReadScore(const std::filesystem::path& file, const std::filesystem::path& 
   }
   score.flags = root["flags"].value_or("");
   score.style = ReadStyle(styles / (Required<std::string>(root, "style") + ".toml"));
-  for (int voice = 0; voice < kVoices; ++voice) {
-    auto& program = score.style.instruments[voice].program;
-    program = root["programs"][kVoiceNames[voice]].value_or(int{program});
-  }
+  Personalise(score.style, root);
   score.key = ParseKey(Required<std::string>(root, "key"));
   score.verse = ReadPassage(root["verse"], score.key);
   score.bridge = ReadPassage(root["bridge"], score.key);
