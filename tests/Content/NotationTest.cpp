@@ -1,6 +1,6 @@
-#include "Score/Notation.h"
-
 #include <gmock/gmock.h>
+
+#include "Score/Notation.h"
 
 namespace olvex::content {
 namespace {

@@ -1,11 +1,11 @@
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <vorbis/vorbisfile.h>
 
 #include "Audio/Mastering.h"
 #include "Build/Files.h"
@@ -42,7 +42,8 @@ float Peak(const Sound& sound, std::size_t from = 0) {
   const float* left = sound.left.data();
   const float* right = sound.right.data();
   float peak = 0;
-  for (const auto end = sound.Frames(); from < end; ++from) peak = fmaxf(peak, fmaxf(fabsf(left[from]), fabsf(right[from])));
+  for (const auto end = sound.Frames(); from < end; ++from)
+    peak = fmaxf(peak, fmaxf(fabsf(left[from]), fabsf(right[from])));
   return peak;
 }
 
@@ -52,7 +53,8 @@ int AttackLag(const Sound& sound, const std::vector<double>& times) {
   constexpr int kWindow = 4 * kSampleRate / 1000;
   const auto treble = [&](const float* sample) {
     double energy = 1e-9;
-    for (const float* end = sample + kWindow; sample < end; ++sample) energy += (sample[1] - *sample) * (sample[1] - *sample);
+    for (const float* end = sample + kWindow; sample < end; ++sample)
+      energy += (sample[1] - *sample) * (sample[1] - *sample);
     return std::log(energy);
   };
   std::vector<double> rise(2 * kReach + 1);
@@ -67,7 +69,8 @@ int AttackLag(const Sound& sound, const std::vector<double>& times) {
 
 /// The times of a built chart's taps, worked out from its files as the play does.
 std::vector<double> TapTimes(const Song& song) {
-  const auto tempo = song.ChangesTempo() ? DataFile("BP0000", song.score.id) : fmt::format("0,{}", song.score.form[0].bpm);
+  const auto tempo =
+      song.ChangesTempo() ? DataFile("BP0000", song.score.id) : fmt::format("0,{}", song.score.form[0].bpm);
   std::vector<double> times;
   for (const auto& row : Words(DataFile("NT0048", song.score.id))) {
     if (row[row.find(',') + 1] == 'n') continue;
@@ -86,7 +89,8 @@ std::vector<double> TapTimes(const Song& song) {
 TEST(Sound, LoudnessMatchesTheStandardsReferenceTone) {
   Sound tone(2 * kSampleRate);
   for (std::size_t frame = 0; frame < tone.Frames(); ++frame) {
-    tone.left[frame] = tone.right[frame] = std::pow(10, -23 / 20.0) * std::sin(2 * std::numbers::pi * 1000 * frame / kSampleRate);
+    tone.left[frame] = tone.right[frame] =
+        std::pow(10, -23 / 20.0) * std::sin(2 * std::numbers::pi * 1000 * frame / kSampleRate);
   }
   EXPECT_NEAR(Loudness(tone).value(), -23, 0.1);
   EXPECT_FALSE(Loudness(Sound(kSampleRate)));

@@ -48,8 +48,8 @@ class Fingerer {
     for (int step = section.start; step < section.End(); ++step) {
       const int pitch = charting_.onsets[step].pitch;
       if (pitch != 0 && beats_[step].presses > 0) pitches_.push_back(pitch);
-}
-std::sort(pitches_.begin(), pitches_.end());
+    }
+    std::sort(pitches_.begin(), pitches_.end());
   }
 
   /// A passage that returns is mirrored, so it is recognised but not merely repeated.
@@ -86,20 +86,20 @@ std::sort(pitches_.begin(), pitches_.end());
   }
 
   int WishedColumn(int step) {
-const auto& beat = beats_[step];
-if (!beat.underLong) accompanied_ = 0;
-if (!beat.underLong && beat.presses == 1 && IsInRun(step)) return RunColumn(step);
-runLength_ = 0;
-return beat.underLong ? AccompanyingColumn() : beat.presses > 1 ? ChordColumn() : LoneColumn(step);
-}
+    const auto& beat = beats_[step];
+    if (!beat.underLong) accompanied_ = 0;
+    if (!beat.underLong && beat.presses == 1 && IsInRun(step)) return RunColumn(step);
+    runLength_ = 0;
+    return beat.underLong ? AccompanyingColumn() : beat.presses > 1 ? ChordColumn() : LoneColumn(step);
+  }
 
-/// Under a long, the free hand walks up and down its own half.
-int AccompanyingColumn() {
-const int depth = stage_.lanes < 6 ? ++accompanied_ % 2 : std::abs(2 - ++accompanied_ % 4);
-return Side(longColumn_) > 0 ? depth : Opposite(depth);
-}
+  /// Under a long, the free hand walks up and down its own half.
+  int AccompanyingColumn() {
+    const int depth = stage_.lanes < 6 ? ++accompanied_ % 2 : std::abs(2 - ++accompanied_ % 4);
+    return Side(longColumn_) > 0 ? depth : Opposite(depth);
+  }
 
-/// The columns not struck a moment ago and, under a long, within reach of the other hand.
+  /// The columns not struck a moment ago and, under a long, within reach of the other hand.
   Columns FreeColumns(int step) const {
     Columns free;
     for (int column = 0; column < stage_.lanes; ++column) {
@@ -148,9 +148,9 @@ return Side(longColumn_) > 0 ? depth : Opposite(depth);
     if (pitch == 0) return Side(last) == 0 ? Mirrored(0) : Opposite(last);
 
     // By rank among the section's pitches, so that both hands get their share of any tune.
-const auto [first, after] = std::equal_range(pitches_.begin(), pitches_.end(), pitch);
-const auto rank = first - pitches_.begin() + (after - first) / 2;
-const int column = Mirrored(static_cast<int>(rank * stage_.lanes / std::ssize(pitches_)));
+    const auto [first, after] = std::equal_range(pitches_.begin(), pitches_.end(), pitch);
+    const auto rank = first - pitches_.begin() + (after - first) / 2;
+    const int column = Mirrored(static_cast<int>(rank * stage_.lanes / std::ssize(pitches_)));
     const bool hurried = charting_.SecondsBetween(lastStep_, step) < 0.22;
     if (column != last || (pitch == lastPitch_ && !hurried)) return column;
     const int moved = Mirrored(Mirrored(column) + (pitch > lastPitch_ ? 1 : -1));

@@ -54,7 +54,8 @@ double Busyness(Role role) {
 
 class RhythmPicker {
  public:
-  explicit RhythmPicker(const Charting& charting) : charting_(charting), firstStep_(FirstPlayableStep(charting.arrangement)), beats_(charting.onsets.size()) {
+  explicit RhythmPicker(const Charting& charting)
+      : charting_(charting), firstStep_(FirstPlayableStep(charting.arrangement)), beats_(charting.onsets.size()) {
     for (const auto& section : charting.arrangement.sections) {
       ReserveSlide(section);
       queues_.push_back({&section, CandidatesOf(section)});
@@ -90,10 +91,10 @@ class RhythmPicker {
   };
 
   double ShareOf(const Section& section) const {
-return charting_.SecondsBetween(std::max(section.start, firstStep_), section.End()) * Busyness(section.role);
-}
+    return charting_.SecondsBetween(std::max(section.start, firstStep_), section.End()) * Busyness(section.role);
+  }
 
-/// The drum fill that ends a bridge, and in easier charts a solo, is swept with one finger.
+  /// The drum fill that ends a bridge, and in easier charts a solo, is swept with one finger.
   void ReserveSlide(const Section& section) {
     const auto& order = charting_.order;
     const bool slides = section.role == Role::Bridge || (section.role == Role::Solo && order.level < 140) ||
@@ -107,7 +108,7 @@ return charting_.SecondsBetween(std::max(section.start, firstStep_), section.End
   std::vector<Candidate> CandidatesOf(const Section& section) const {
     const auto& demands = charting_.demands;
     const int room = section.role == Role::Ending ? 2 : charting_.StageAt(section.start).lanes - 2;
-const int fingers = std::min(demands.fingers, room);
+    const int fingers = std::min(demands.fingers, room);
     const int first = std::max(section.start, firstStep_);
     std::vector<Candidate> candidates;
     for (int step = first; step < section.End(); step += demands.grid) {
@@ -164,7 +165,7 @@ const int fingers = std::min(demands.fingers, room);
   }
 
   const Charting& charting_;
-int firstStep_;
+  int firstStep_;
   std::vector<Beat> beats_;
   std::vector<Queue> queues_;
 };

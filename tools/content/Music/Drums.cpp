@@ -28,18 +28,18 @@ void PlayGroove(const Band& band) {
 
 /// Bridges and solos end on an unbroken run; elsewhere the drummer varies the fill.
 std::string_view FillRhythm(const Band& band) {
-constexpr std::array<std::string_view, 4> kRhythms = {"xxxxxxxx", "x.xxx.xx", "x.x.xxxx", "xxx.xxx."};
-const auto& section = band.section;
-if (section.role == Role::Bridge || section.role == Role::Solo) return kRhythms[0];
-const auto rhythm = kRhythms[(band.score.id + static_cast<int>(section.role) + section.repeat) % kRhythms.size()];
-return rhythm.substr(rhythm.size() - FillSteps(section));
+  constexpr std::array<std::string_view, 4> kRhythms = {"xxxxxxxx", "x.xxx.xx", "x.x.xxxx", "xxx.xxx."};
+  const auto& section = band.section;
+  if (section.role == Role::Bridge || section.role == Role::Solo) return kRhythms[0];
+  const auto rhythm = kRhythms[(band.score.id + static_cast<int>(section.role) + section.repeat) % kRhythms.size()];
+  return rhythm.substr(rhythm.size() - FillSteps(section));
 }
 
 void PlayFill(const Band& band, int end, std::string_view rhythm) {
-const auto& keys = band.score.style.fill;
-const int steps = static_cast<int>(rhythm.size());
-for (int index = 0; index < steps; ++index) {
-if (rhythm[index] == '.') continue;
+  const auto& keys = band.score.style.fill;
+  const int steps = static_cast<int>(rhythm.size());
+  for (int index = 0; index < steps; ++index) {
+    if (rhythm[index] == '.') continue;
     Hit(band, end - steps + index, keys[index * keys.size() / steps], 92 + 20 * index / steps);
   }
 }

@@ -47,11 +47,11 @@ Style ReadStyle(const std::filesystem::path& file) {
 
 /// A score may swap the style's instruments and patterns for its own.
 void Personalise(Style& style, TomlView score) {
-for (int voice = 0; voice < kVoices; ++voice) {
-auto& instrument = style.instruments[voice];
-if (const auto program = score["programs"][kVoiceNames[voice]].value<int>()) instrument.program = *program;
-if (const auto play = score["patterns"][kVoiceNames[voice]]) instrument.play = ReadPatterns(play);
-}
+  for (int voice = 0; voice < kVoices; ++voice) {
+    auto& instrument = style.instruments[voice];
+    if (const auto program = score["programs"][kVoiceNames[voice]].value<int>()) instrument.program = *program;
+    if (const auto play = score["patterns"][kVoiceNames[voice]]) instrument.play = ReadPatterns(play);
+  }
 }
 
 Passage ReadPassage(TomlView table, const Key& key) {
