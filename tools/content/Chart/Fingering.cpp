@@ -76,7 +76,7 @@ class Fingerer {
 
     for (int finger = 0; finger < beat.presses && free.any(); ++finger) {
       const bool isLong = beat.longSteps > 0 && (finger == 0 || section_->role == Role::Ending);
-      const int column = NearestFree(wish, free);
+      const int column = NearestFree(wish, free, step);
       free.reset(column);
       Add(isLong ? NoteKind::Long : NoteKind::Tap, step, column, isLong ? beat.longSteps : 0);
       if (isLong) longColumn_ = column;
@@ -89,7 +89,6 @@ class Fingerer {
     const auto& beat = beats_[step];
     if (!beat.underLong) accompanied_ = 0;
     if (!beat.underLong && beat.presses == 1 && IsInRun(step)) return RunColumn(step);
-    runLength_ = 0;
     return beat.underLong ? AccompanyingColumn() : beat.presses > 1 ? ChordColumn() : LoneColumn(step);
   }
 
@@ -111,9 +110,14 @@ class Fingerer {
     return free;
   }
 
-  int NearestFree(int wish, const Columns& free) const {
+  /// The wished column or, failing that, one near it on the same hand that has had a rest.
+  int NearestFree(int wish, const Columns& free, int step) const {
+    if (free[wish]) return wish;
     int best = -1;
-    const auto cost = [&](int column) { return 2 * std::abs(column - wish) + 3 * (Side(column) != Side(wish)); };
+    const auto cost = [&](int column) {
+      const bool tired = step - lastStepOfLane_[stage_.FirstLane() + column] <= 2;
+      return 2 * std::abs(column - wish) + 3 * (Side(column) != Side(wish)) + 8 * tired;
+    };
     for (int column = 0; column < stage_.lanes; ++column) {
       if (free[column] && (best < 0 || cost(column) < cost(best))) best = column;
     }
@@ -121,17 +125,18 @@ class Fingerer {
   }
 
   bool IsInRun(int step) const {
-    const auto close = [&](int from, int to) { return charting_.SecondsBetween(from, to) < kRunGap; };
-    for (int next = step + 1; next < std::ssize(beats_) && close(step, next); ++next) {
+    for (int next = step + 1; next < std::ssize(beats_) && charting_.SecondsBetween(step, next) < kRunGap; ++next) {
       if (beats_[next].presses > 0) return true;
     }
-    return close(lastStep_, step);
+    return IsCloseBehind(step);
   }
+
+  bool IsCloseBehind(int step) const { return charting_.SecondsBetween(lastStep_, step) < kRunGap; }
 
   /// A run keeps one figure until it is broken or the bar ends. It starts away from the last press.
   int RunColumn(int step) {
     const int bar = (step - section_->start) / kBar;
-    if (runLength_ == 0 || bar != runBar_) {
+    if (runLength_ == 0 || bar != runBar_ || !IsCloseBehind(step)) {
       const auto& figures = (charting_.order.level < 120 ? kThumbFigures : kFingerFigures)[stage_.lanes - 4];
       figure_ = figures[(charting_.score.id + static_cast<int>(section_->role) + bar % 4) % figures.size()];
       runReversed_ = Side(LastColumn()) < 0;

@@ -34,6 +34,7 @@ int Prominence(const Onset& onset, int step, int finger, int level) {
   if (finger == 2) {
     if (onset.crash && level >= 20) return 85;
     if (level < 60 || step % 2 != 0) return 0;
+    if (step % kBeat != 0) return tune && onset.drum ? 26 : tune || onset.drum ? 20 : 12;
     return weight + (tune && onset.drum ? 34 : tune || onset.drum ? 22 : 12);
   }
   if (onset.crash) return finger == 3 ? 60 : 25;

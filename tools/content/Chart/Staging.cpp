@@ -33,7 +33,7 @@ int LaneCount(const Score& score, const Section& section, const ChartOrder& orde
   if (order.level < kLowestMovingLevel) return order.level >= 40 && score.id % 3 == 0 ? 5 : 4;
   if (order.level < 120) return full ? 5 : 4;
   if (order.level < 145) return full ? 6 : 4;
-  return full ? 6 : section.role == Role::Verse && score.id % 2 == 0 ? 5 : 4;
+  return full ? 6 : section.Intensity() == Energy::Driving && (order.level >= 155 || score.id % 2 == 0) ? 5 : 4;
 }
 
 Motion MotionOf(const Score& score, const Section& section, const ChartOrder& order) {
