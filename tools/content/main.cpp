@@ -5,6 +5,10 @@
 #include "Build/FileLists.h"
 #include "Platform/Core/Settings.h"
 
+// FluidSynth starts libinstpatch, which never frees the GLib type records that it makes once.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libinstpatch\nleak:libgobject\nleak:libglib\n"; }
+
 int main(int argc, char** argv) {
   using namespace olvex::content;
 
