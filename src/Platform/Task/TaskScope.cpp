@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "Platform/Core/Log.h"
-
 namespace olvex {
 
 bool TaskScope::IsIdle() const {
   return std::all_of(tasks_.begin(), tasks_.end(), [](const Task<>& task) { return task.coroutine_.done(); });
 }
-
-void TaskScope::Report(const std::exception& error) { Log::Error("A task failed: {}", error.what()); }
 
 void TaskScope::Adopt(Task<> task) {
   std::erase_if(tasks_, [](const Task<>& old) { return old.coroutine_.done(); });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Platform/Core/Fault.h"
 #include "Platform/Task/Task.h"
 
 namespace olvex {
@@ -29,10 +30,9 @@ class TaskScope {
     try {
       co_await task;
     } catch (const std::exception& error) {
-      Report(error);
+      Fault::Report(error);
     }
   }
-  static void Report(const std::exception& error);
   void Adopt(Task<> task);
 
   std::vector<Task<>> tasks_;

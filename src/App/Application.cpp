@@ -1,0 +1,15 @@
+#include "App/Application.h"
+
+#include "App/SceneTable.h"
+#include "Common/System/tLocalize.h"
+
+namespace olvex {
+
+Application::Application(const Options& options) : Engine(options, SceneTable()) {
+  tLocalize::ApplyStoredLanguage();
+  Scene& scene = Scene::Instance();
+  Scene::Load(scene.Table().front().name);
+  scene.EndFrame();
+}
+
+}  // namespace olvex

@@ -1,0 +1,15 @@
+#include "App/Application.h"
+#include "App/CommandLine.h"
+#include "Platform/Window/Desktop.h"
+
+int main(int argc, char** argv) {
+  using namespace olvex;
+  CLI::App command("ZORVIK Olvex, a touch rhythm game", "olvex");
+  Engine::Options options;
+  AddGameOptions(command, options);
+  return RunCommand(command, argc, argv, [&] {
+    SystemDesktop desktop;
+    Application(options).Run();
+    return 0;
+  });
+}

@@ -1,0 +1,56 @@
+#include "Common/MessageBox/MsgInfo.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Common/InfoData/ReadCSV.h"
+
+namespace olvex {
+namespace {
+
+constexpr const char* PATH_MESSAGETEXT = "InfoDatas/Message";
+
+using enum MsgId;
+constexpr std::array kIds{Message_00010010, Message_00020000, Message_00031000, Message_00031001, Message_00031002,
+                          Message_00031010, Message_00031011, Message_00031012, Message_00031013, Message_000B1000,
+                          Message_000B2010, Message_000B2011, Message_000B2012, Message_000B2020, Message_FFFF0000};
+
+std::string WithLineBreaks(std::string text) {
+  for (size_t at = 0; (at = text.find("\\r\\n", at)) != std::string::npos;) text.replace(at, 4, "\n");
+  return text;
+}
+
+std::pair<MsgId, MsgInfo> ReadRow(const std::vector<std::string>& cells) {
+  const auto id = std::find_if(kIds.begin(), kIds.end(), [&](MsgId it) {
+    return fmt::format("{:08X}", static_cast<std::uint32_t>(it)) == cells.at(0);
+  });
+  const auto type = std::find(kMsgTypeNames.begin(), kMsgTypeNames.end(), cells.at(1));
+  if (id == kIds.end() || type == kMsgTypeNames.end()) throw std::runtime_error("unknown message id or type");
+
+  MsgInfo info{static_cast<MsgType>(type - kMsgTypeNames.begin())};
+  for (size_t language = 0; language < info.msg.size(); ++language) {
+    info.msg[language] = WithLineBreaks(cells.at(2 + language));
+    info.buttonName1[language] = cells.at(7 + language);
+    info.buttonName2[language] = cells.at(12 + language);
+  }
+  return {*id, std::move(info)};
+}
+
+}  // namespace
+
+std::map<MsgId, MsgInfo> ReadMessageCatalogue() {
+  std::map<MsgId, MsgInfo> table;
+  const auto rows = ReadCSV::CsvRead(PATH_MESSAGETEXT);
+  for (size_t row = 0; row < rows.size(); ++row) {
+    try {
+      if (!table.insert(ReadRow(rows[row])).second) throw std::runtime_error("a second row for this id");
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}.csv:{}: {}", PATH_MESSAGETEXT, row + 1, error.what()));
+    }
+  }
+  if (table.size() != kIds.size()) throw std::runtime_error(fmt::format("{}.csv lacks a message", PATH_MESSAGETEXT));
+  return table;
+}
+
+}  // namespace olvex

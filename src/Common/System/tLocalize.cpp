@@ -1,0 +1,71 @@
+#include "Common/System/tLocalize.h"
+
+#include "Common/System/Language.h"
+#include "Platform/Device/Localization.h"
+#include "Platform/Device/Preferences.h"
+#include "Platform/Text/Fonts.h"
+
+namespace olvex {
+namespace {
+
+struct Tongue {
+  SystemLanguage device;
+  const char* name;
+  const char* hanFamily;
+};
+
+/// In the order of `Language`.
+constexpr std::array<Tongue, 5> kTongues{{
+    {SystemLanguage::Japanese, "Japanese", "Noto Sans CJK JP"},
+    {SystemLanguage::English, "English", "Noto Sans CJK JP"},
+    {SystemLanguage::ChineseSimplified, "Chinise(S)", "Noto Sans CJK SC"},
+    {SystemLanguage::ChineseTraditional, "Chinise(T)", "Noto Sans CJK TC"},
+    {SystemLanguage::Korean, "Korean", "Noto Sans CJK KR"},
+}};
+
+int DeviceLanguage() {
+  for (int i = 0; i < std::ssize(kTongues); ++i) {
+    if (kTongues[i].device == Localization::DeviceLanguage()) return i;
+  }
+  return static_cast<int>(Language::English);
+}
+
+Fonts::Chains FontsFor(const Tongue& tongue) {
+  std::vector<std::string> families{"M PLUS 1", tongue.hanFamily};
+  // M PLUS has only the Japanese forms, which would stand out among the others in a Chinese sentence.
+  if (std::string_view(tongue.name).starts_with("Chinise")) std::swap(families[0], families[1]);
+  const std::string first = families[0] + ":bold";
+  const std::string second = families[1] + ":bold";
+  return {{{families[0] + ":regular", families[1] + ":regular"}, {first, second}, {"Play:bold", first, second}}};
+}
+
+}  // namespace
+
+int tLocalize::LoadLanguage() { return Preferences::GetInt("Language", kNotChosen); }
+
+void tLocalize::SaveLanguage(int language) { Preferences::SetInt("Language", language); }
+
+void tLocalize::ApplyStoredLanguage() {
+  if (LoadLanguage() < 0 || LoadLanguage() >= std::ssize(kTongues)) {
+    Log::Debug("初回起動");
+    SaveLanguage(DeviceLanguage());
+  } else {
+    Log::Debug("2回目以降{}", LoadLanguage());
+  }
+  const Tongue& tongue = kTongues[LoadLanguage()];
+  Localization::SetCurrentLanguage(tongue.name);
+  Fonts::Instance().Use(FontsFor(tongue));
+}
+
+void tLocalize::Awake() {
+  ApplyStoredLanguage();
+  dropdown_.SetValueWithoutNotify(LoadLanguage());
+  dropdown_.onChanged = [this](int) { ChangeLanguage(); };
+}
+
+void tLocalize::ChangeLanguage() {
+  SaveLanguage(dropdown_.Value());
+  ApplyStoredLanguage();
+}
+
+}  // namespace olvex

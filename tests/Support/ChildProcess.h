@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Handle.h"
+
+namespace olvex::test {
+
+/// A program whose standard input and output are this test's to write and read.
+class ChildProcess {
+ public:
+  /// `environment` holds "NAME=value" entries that take the place of this process's.
+  explicit ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment = {});
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  void WriteLine(const std::string& line);
+  /// None at the end of its output.
+  std::optional<std::string> ReadLine();
+  /// Ends its input and gives its exit status, or 128 plus the signal that ended it.
+  int Wait();
+  /// Sends a signal and waits.
+  int Stop(int signal);
+
+ private:
+  int pid_ = 0;
+  int status_ = 0;
+  Handle<FILE, fclose> input_;
+  Handle<FILE, fclose> output_;
+};
+
+}  // namespace olvex::test
