@@ -1,5 +1,6 @@
 #include "Platform/Net/LocalServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
@@ -38,9 +39,8 @@ pid_t Spawn(std::vector<std::string> arguments, int line) {
   const Handle<posix_spawnattr_t, posix_spawnattr_destroy> releaseAttributes(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
 
-  std::vector<char*> pointers;
-  for (std::string& argument : arguments) pointers.push_back(argument.data());
-  pointers.push_back(nullptr);
+  std::vector<char*> pointers(arguments.size() + 1, nullptr);
+  std::ranges::transform(arguments, pointers.begin(), [](std::string& argument) { return argument.data(); });
   pid_t child = 0;
   return posix_spawn(&child, pointers[0], &files, &attributes, pointers.data(), environ) == 0 ? child : 0;
 }

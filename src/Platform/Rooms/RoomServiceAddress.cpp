@@ -22,13 +22,17 @@ Task<std::optional<HostAndPort>> AskServer(std::string url) {
   }
 }
 
+Task<std::string> Resolve(const std::string& host) {
+  return InBackground([host] { return RoomLink::Resolve(host); });
+}
+
 }  // namespace
 
 Task<HostAndPort> FindRoomService() {
   auto service = ParseHostAndPort(Settings::Instance().roomsAddress);
   if (!service) service = co_await AskServer(Settings::Instance().serverUrl);
   if (!service) co_return {};
-  service->host = co_await InBackground([host = service->host] { return RoomLink::Resolve(host); });
+  service->host = co_await Resolve(service->host);
   co_return *service;
 }
 
