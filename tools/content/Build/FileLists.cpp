@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <unicode/unistr.h>
 
 #include "Build/Files.h"
 #include "Build/Parallel.h"
 #include "Platform/Device/Sha256.h"
+#include "Platform/Text/Unicode.h"
 
 namespace olvex::content {
 namespace {
@@ -17,12 +17,6 @@ struct FileLists {
   std::string all;
   std::string minimal;
 };
-
-/// The game takes its digests over a file read as text, with U+FFFD for whatever is not UTF-8.
-std::string FileDigest(std::string salt, std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  return Sha256(icu::UnicodeString::fromUTF8(bytes).toUTF8String(salt));
-}
 
 /// Previews play without a download, and so does the challenge of song 259.
 bool IsNeededFromTheStart(const std::string& name) {
@@ -38,8 +32,8 @@ FileLists MakeFileLists(const std::filesystem::path& serverFolder, const std::st
   std::vector<std::string> lines(files.size());
   ParallelFor(files.size(), [&](std::size_t index) {
     const auto bytes = ReadFile(files[index]);
-    lines[index] =
-        fmt::format("sdFiles/{} {} {}\n", files[index].filename().string(), bytes.size(), FileDigest(salt, bytes));
+    lines[index] = fmt::format("sdFiles/{} {} {}\n", files[index].filename().string(), bytes.size(),
+                               Sha256(salt + Unicode::FromBytes(bytes)));
   });
 
   FileLists lists;
