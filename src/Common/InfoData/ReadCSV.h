@@ -1,32 +1,44 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "Platform/Device/Assets.h"
+#include "Common/InfoData/Csv.h"
 
-namespace olvex {
+/// The tables that ship with the game, by resource path without extension: "InfoDatas/BossInfo".
+namespace olvex::ReadCSV {
 
-/// Splits the built-in tables. Empty lines and empty cells do not exist.
-struct ReadCSV {
-  static std::vector<std::vector<std::string>> CsvRead(const std::string& filePass) {
-    const auto text = Assets::Text(filePass + ".csv");
-    if (!text) throw std::runtime_error(filePass + ".csv is missing");
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : Split(*text, "\r\n")) rows.push_back(Split(line, ","));
-    return rows;
-  }
+/// Every line, the header too. A missing table throws `TableError`.
+CsvTable CsvRead(std::string_view filePass);
 
- private:
-  static std::vector<std::string> Split(const std::string& text, const char* separators) {
-    std::vector<std::string> pieces;
-    for (size_t at = 0; (at = text.find_first_not_of(separators, at)) != std::string::npos;
-         at += pieces.back().size()) {
-      pieces.push_back(text.substr(at, text.find_first_of(separators, at) - at));
+/// Rows as wide as the first line; a shorter one throws `TableError`. A missing table is logged and has no rows.
+CsvTable CsvReadGrid(std::string_view filePass);
+
+/// `error` with the file and line of `row` in front.
+TableError Located(std::string_view filePass, const CsvRow& row, const TableError& error);
+
+enum class Header { Skip, None };
+
+/// Calls `visit` with each row. A `TableError` from it ends the read, and comes out naming the file and line.
+template <class Visit>
+void ForEachRow(std::string_view filePass, Header header, Visit visit) {
+  const CsvTable table = CsvRead(filePass);
+  for (std::size_t i = header == Header::Skip ? 1 : 0; i < table.size(); ++i) {
+    try {
+      visit(table[i]);
+    } catch (const TableError& error) {
+      throw Located(filePass, table[i], error);
     }
-    return pieces;
   }
-};
+}
 
-}  // namespace olvex
+/// One record a row, made by `convert`.
+template <class Convert>
+auto ReadRecords(std::string_view filePass, Header header, Convert convert) {
+  std::vector<std::invoke_result_t<Convert, const CsvRow&>> records;
+  ForEachRow(filePass, header, [&](const CsvRow& row) { records.push_back(convert(row)); });
+  return records;
+}
+
+}  // namespace olvex::ReadCSV

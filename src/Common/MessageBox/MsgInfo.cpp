@@ -21,18 +21,18 @@ std::string WithLineBreaks(std::string text) {
   return text;
 }
 
-std::pair<MsgId, MsgInfo> ReadRow(const std::vector<std::string>& cells) {
+std::pair<MsgId, MsgInfo> ReadRow(const CsvRow& cells) {
   const auto id = std::find_if(kIds.begin(), kIds.end(), [&](MsgId it) {
-    return fmt::format("{:08X}", static_cast<std::uint32_t>(it)) == cells.at(0);
+    return fmt::format("{:08X}", static_cast<std::uint32_t>(it)) == cells[0];
   });
-  const auto type = std::find(kMsgTypeNames.begin(), kMsgTypeNames.end(), cells.at(1));
-  if (id == kIds.end() || type == kMsgTypeNames.end()) throw std::runtime_error("unknown message id or type");
+  const auto type = std::find(kMsgTypeNames.begin(), kMsgTypeNames.end(), cells[1]);
+  if (id == kIds.end() || type == kMsgTypeNames.end()) throw TableError("unknown message id or type");
 
   MsgInfo info{static_cast<MsgType>(type - kMsgTypeNames.begin())};
   for (size_t language = 0; language < info.msg.size(); ++language) {
-    info.msg[language] = WithLineBreaks(cells.at(2 + language));
-    info.buttonName1[language] = cells.at(7 + language);
-    info.buttonName2[language] = cells.at(12 + language);
+    info.msg[language] = WithLineBreaks(cells[2 + language]);
+    info.buttonName1[language] = cells[7 + language];
+    info.buttonName2[language] = cells[12 + language];
   }
   return {*id, std::move(info)};
 }
@@ -41,14 +41,9 @@ std::pair<MsgId, MsgInfo> ReadRow(const std::vector<std::string>& cells) {
 
 std::map<MsgId, MsgInfo> ReadMessageCatalogue() {
   std::map<MsgId, MsgInfo> table;
-  const auto rows = ReadCSV::CsvRead(PATH_MESSAGETEXT);
-  for (size_t row = 0; row < rows.size(); ++row) {
-    try {
-      if (!table.insert(ReadRow(rows[row])).second) throw std::runtime_error("a second row for this id");
-    } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("{}.csv:{}: {}", PATH_MESSAGETEXT, row + 1, error.what()));
-    }
-  }
+  ReadCSV::ForEachRow(PATH_MESSAGETEXT, ReadCSV::Header::None, [&](const CsvRow& row) {
+    if (!table.insert(ReadRow(row)).second) throw TableError("a second row for this id");
+  });
   if (table.size() != kIds.size()) throw std::runtime_error(fmt::format("{}.csv lacks a message", PATH_MESSAGETEXT));
   return table;
 }

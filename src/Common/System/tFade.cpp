@@ -11,7 +11,7 @@ namespace {
 std::string RandomTip() {
   static const auto rows = ReadCSV::CsvRead("InfoDatas/Tips");
   const auto& row = rows.at(Random::Range(1, static_cast<int>(rows.size())));
-  return row.at(LanguageManager::CurrentLanguage() == Language::Japanese ? 0 : 1);
+  return row[LanguageManager::CurrentLanguage() == Language::Japanese ? 0 : 1];
 }
 
 }  // namespace

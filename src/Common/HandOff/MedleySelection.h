@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace olvex {
+
+/// What "MedleySelect" opens on. Its manager derives from this, and the screens that lead there write it.
+struct MedleySelection {
+  /// "NewDAN", "DAN" or the name of a medley event.
+  static inline std::string medleyName;
+};
+
+}  // namespace olvex
