@@ -1,6 +1,8 @@
 #include "App/SceneTable.h"
 
 #include "Common/System/SceneName.h"
+#include "Game/GameScripts/tGameManager.h"
+#include "Game/LaneSetting/tLaneSettingMgr.h"
 #include "Menu/MenuSceneManager.h"
 
 namespace olvex {
@@ -11,6 +13,8 @@ std::vector<SceneEntry> SceneTable() {
       {SceneName::Menu, BuildMenuScene},
 
       // Play
+      {SceneName::Game, BuildGameScene},
+      {SceneName::LaneSetting, BuildLaneSettingScene},
 
       // Selection
 

@@ -42,7 +42,8 @@ struct Engine::Services {
         screen(WindowFor(options)),
         pictures(Assets::Root(),
                  options.mode == Mode::HeadlessVirtualTime ? Pictures::Decoding::WhenDrawn : Pictures::Decoding::Early),
-        audio(options.mode == Mode::Player ? AudioSystem::Output::Device : AudioSystem::Output::Virtual),
+        audio(options.mode == Mode::Player || options.forcesSoundDevice ? AudioSystem::Output::Device
+                                                                        : AudioSystem::Output::Virtual),
         scene(std::move(scenes)) {
     if (!options.serverUrl.empty()) settings.UseServer(options.serverUrl);
     if (!options.roomsAddress.empty()) settings.UseRooms(options.roomsAddress);

@@ -32,6 +32,8 @@ class Engine {
     std::string serverUrl;
     std::string roomsAddress;
     std::optional<std::uint64_t> seed;
+    /// Opens the sound card without a window too, to measure the play clock against it.
+    bool forcesSoundDevice = false;
   };
 
   Engine(const Options& options, std::vector<SceneEntry> scenes);

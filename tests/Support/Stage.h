@@ -20,6 +20,8 @@ class Stage {
   Object& Canvas() const { return scene().Canvas(); }
 
   void Step(int frames = 1);
+  /// One frame that lasts that long.
+  void Stall(double seconds) { engine_->Step(seconds); }
   void Wait(double seconds);
   void Load(std::string_view sceneName);
 

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "PlayRun/PlayRun.h"
 #include "Report.h"
 #include "ServerRun/ServerRun.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 int Main(int argc, char** argv) {
   const std::map<std::string, Report (*)()> runs = {
+      {"play", MeasurePlay},
       {"server", MeasureServer},
   };
 

@@ -17,6 +17,7 @@ const Commands& AllCommands() {
     AddTimeCommands(commands);
     AddInputCommands(commands);
     AddScreenCommands(commands);
+    AddPlayCommands(commands);
     return commands;
   }();
   return all;

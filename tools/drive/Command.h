@@ -43,6 +43,10 @@ using Commands = std::map<std::string, Command, std::less<>>;
 void AddTimeCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
+void AddPlayCommands(Commands& commands);
+
+/// The clock of the running play, or of the last one.
+float PlayClock();
 
 /// Runs one line and gives its answer.
 nlohmann::json Execute(Driver& driver, std::string_view line);

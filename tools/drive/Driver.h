@@ -20,6 +20,8 @@ class Driver {
   const RecordingDesktop& desktop() const { return desktop_; }
 
   void Frame();
+  /// One frame of exactly that length, at once, for a caller that keeps time itself.
+  void Step(double seconds) { game_.Step(seconds); }
   void Stall(double seconds);
   void Wait(double seconds);
   /// Runs frames until `holds`, which is asked every `stride` of them; gives up after 600 s of game time.

@@ -41,7 +41,7 @@ void Dump(Call& call) {
   json objects = json::array();
   for (const Placement& placement : VisibleObjects()) objects.push_back(Describe(placement));
   call.answer["scene"] = Scene::Name();
-  call.answer["clock"] = 0;
+  call.answer["clock"] = PlayClock();
   call.answer["objects"] = std::move(objects);
   call.answer["device"] = Describe(call.driver.desktop());
   call.answer["faults"] = Fault::Count();

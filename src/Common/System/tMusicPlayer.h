@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Audio/AudioPlayer.h"
+#include "Platform/Scene/Component.h"
+
+namespace olvex {
+
+/// Plays song previews on a select screen, from the object "MusicPlayer".
+class tMusicPlayer : public Component {
+ public:
+  /// The id of the song whose sheet was loaded last.
+  static inline std::string backSongName;
+
+  tMusicPlayer() { VolumeChange(1); }
+
+  /// Replaces the previous preview. A song whose audio is missing is silent.
+  void MusicPlay(const std::string& songId, float startSeconds);
+  void MusicStop() { player_.Stop(); }
+  /// Also releases the song's sheet.
+  void MusicStopRemove();
+  /// Fades the preview: `factor` runs from 0 to 1, on top of the player's music volume.
+  void VolumeChange(float factor);
+
+  const AudioPlayer& Player() const { return player_; }
+
+ private:
+  AudioPlayer player_;
+};
+
+}  // namespace olvex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Game/GameScripts/tGameManager.h"
+#include "Report.h"
+#include "drive/Driver.h"
+
+/// Each plays the chart that has just been started.
+namespace olvex::bench {
+
+inline constexpr double kFrame = 1.0 / drive::Driver::kFramesPerSecond;
+inline constexpr double kStall = 0.25;
+
+Report MeasureClock(drive::Driver& driver, const tGameManager& game);
+Report MeasureFrames(drive::Driver& driver, const tGameManager& game);
+
+}  // namespace olvex::bench
