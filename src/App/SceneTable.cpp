@@ -3,14 +3,21 @@
 #include "Common/System/SceneName.h"
 #include "Game/GameScripts/tGameManager.h"
 #include "Game/LaneSetting/tLaneSettingMgr.h"
+#include "Account/Tutorial/TutorialScripts.h"
+#include "Download/DownloadScene.h"
 #include "Menu/MenuSceneManager.h"
+#include "Title/TitleScene.h"
 
 namespace olvex {
 
 std::vector<SceneEntry> SceneTable() {
   return {
       // Start-up
+      {SceneName::Title, BuildTitleScene},
+      {SceneName::Credit, BuildCreditScene},
+      {SceneName::Download, BuildDownloadScene},
       {SceneName::Menu, BuildMenuScene},
+      {SceneName::Tutorial, BuildTutorialScene},
 
       // Play
       {SceneName::Game, BuildGameScene},

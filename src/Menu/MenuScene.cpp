@@ -1,3 +1,4 @@
+#include "Account/Profile/ProfileHeader.h"
 #include "Common/Ui/Kit.h"
 #include "Menu/MenuSceneManager.h"
 #include "Menu/tMenuInpt.h"
@@ -30,20 +31,28 @@ ui::Modal& GuestNotice(Object& parent, std::string name) {
   const Caption text(
       "You are playing as a guest.\nScores are not saved, and most songs stay locked.\nRegister from the menu at the "
       "top right.");
-  ui::Modal& notice = ui::Notice(parent, std::move(name), text, 120);
-  ui::TextButton(notice.Body(), "Cancel", {60, 276, 400, 96}, Caption("CANCEL")).OnTap(notice, &ui::Modal::Close);
-  return notice;
+  return ui::Notice(parent, std::move(name), text, 120);
 }
 
-Button& GuestPlayButton(ui::Modal& notice) {
-  return ui::PrimaryButton(notice.Body(), "GuestPlay", {492, 276, 400, 96}, Caption("PLAY"));
-}
+/// Raises a flag when a notice has been up for long enough to be read.
+class RaiseOnceRead final : public Component {
+ public:
+  explicit RaiseOnceRead(bool& flag) : flag_(flag) {}
+
+ private:
+  void OnEnable() override {
+    Invoke(0.8, [this] { flag_ = true; });
+  }
+
+  bool& flag_;
+};
 
 }  // namespace
 
 void BuildMenuScene(Scene& scene) {
   ui::Page page(scene, "MENU", Caption("Choose a mode"));
   page.BackTo(SceneName::Title);
+  AddProfileHeader(page);
   Object& tiles = page.root.AddChild("Tiles");
   Animator& online = FoldOut(page.root, "OnlineModes", TileSlot(0, 1), ui::kLilac);
   Animator& courses = FoldOut(page.root, "CourseModes", TileSlot(1, 0), ui::kGold);
@@ -59,8 +68,10 @@ void BuildMenuScene(Scene& scene) {
       .onlineButton = online,
       .medleyButton = courses,
   });
-  GuestPlayButton(guest).OnTap(menu, &tMenuInpt::OnGestPlayButton);
-  GuestPlayButton(guestApril).OnTap(menu, &tMenuInpt::AprilFoolGuestButton);
+  guest.object().Add<RaiseOnceRead>(menu.guestFlg);
+  ui::PrimaryButton(guest.Body(), "GuestPlay", {276, 276, 400, 96}, Caption("PLAY")).OnTap(menu, &tMenuInpt::OnGestPlayButton);
+  ui::TextButton(guestApril.Body(), "Cancel", {60, 276, 400, 96}, Caption("CANCEL")).OnTap(guestApril, &ui::Modal::Close);
+  ui::PrimaryButton(guestApril.Body(), "GuestPlay", {492, 276, 400, 96}, Caption("PLAY")).OnTap(menu, &tMenuInpt::AprilFoolGuestButton);
 
   ui::Tile(tiles, "FreePlay", {64, 160, 760, 692},
            {"Menu/FreePlay", "FREE PLAY", Caption("Play any song you like"), ui::kMagenta})

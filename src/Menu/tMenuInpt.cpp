@@ -1,12 +1,15 @@
 #include "Menu/tMenuInpt.h"
 
+#include "Account/User/MyUserData.h"
+#include "Common/HandOff/MedleySelection.h"
+#include "Common/System/tBGMPlayer.h"
 #include "Platform/Core/Settings.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Window/Desktop.h"
 
 namespace olvex {
 
-void tMenuInpt::Start() {}
+void tMenuInpt::Start() { tBGMPlayer::Instance().TitleMusicPlay(); }
 
 void tMenuInpt::Update() {
   if (!Input::PointerDown()) return;
@@ -15,14 +18,15 @@ void tMenuInpt::Update() {
   if (std::exchange(guestAprilFlg, false)) SceneChange(SceneName::EightSelect);
 }
 
-void tMenuInpt::SongSlectButton() { refs_.guestObj.Open(); }
+void tMenuInpt::SongSlectButton() { MyUserData::IsAutoLoginMode() ? OnGestPlayButton() : refs_.guestObj.Open(); }
 
 void tMenuInpt::VSSelectButton() {
+  if (MyUserData::IsAutoLoginMode()) return SceneChange(SceneName::VSSelect);
   refs_.loginWarningObj.Open();
   warningFlg = true;
 }
 
-void tMenuInpt::AprilFoolButton() { refs_.guestAprilObj.Open(); }
+void tMenuInpt::AprilFoolButton() { MyUserData::IsAutoLoginMode() ? AprilFoolGuestButton() : refs_.guestAprilObj.Open(); }
 
 void tMenuInpt::NewsButton() {
   Scene::Load(SceneName::News);
@@ -31,8 +35,14 @@ void tMenuInpt::NewsButton() {
 
 void tMenuInpt::ContactTap() { Desktop::OpenUrl(Settings::Instance().contactPage); }
 
-void tMenuInpt::LeaveInSilence(const char* sceneName) { SceneChange(sceneName); }
+void tMenuInpt::LeaveInSilence(const char* sceneName) {
+  tBGMPlayer::Instance().MusicStop();
+  SceneChange(sceneName);
+}
 
-void tMenuInpt::OpenCourses(const char*) { SceneChange(SceneName::MedleySelect); }
+void tMenuInpt::OpenCourses(const char* family) {
+  MedleySelection::medleyName = family;
+  SceneChange(SceneName::MedleySelect);
+}
 
 }  // namespace olvex

@@ -20,7 +20,7 @@ class tMenuInpt : public Component {
 
   explicit tMenuInpt(Refs refs) : refs_(refs) {}
 
-  /// The notice may be tapped away. The scene raises the guests' two.
+  /// The next touch, wherever it lands, answers that notice.
   bool warningFlg = false;
   bool guestFlg = false;
   bool guestAprilFlg = false;

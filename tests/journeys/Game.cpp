@@ -1,6 +1,7 @@
 #include "journeys/Game.h"
 
 #include <csignal>
+#include <fstream>
 #include <sstream>
 
 namespace olvex::test {
@@ -46,6 +47,16 @@ void Game::Quit() {
   EXPECT_EQ(last["faults"], 0);
   EXPECT_EQ(last["missingPictures"], 0);
   EXPECT_EQ(process_->Wait(), 0);
+}
+
+void Game::InstallSongs() const {
+  const std::filesystem::path blobs = BuildFolder() / "content/server/blobs";
+  std::filesystem::create_directories(DataDirectory() / "Datas/sdFiles");
+  std::ifstream list(blobs / "filelist-min/FileList");
+  for (std::string path, size, digest; list >> path >> size >> digest;) {
+    const std::filesystem::path file = DataDirectory() / "Datas" / path;
+    std::filesystem::create_symlink(blobs / "songdatas" / file.filename(), file);
+  }
 }
 
 void Game::Restart() {

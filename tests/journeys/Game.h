@@ -34,6 +34,8 @@ class Game {
   bool Reads(std::string_view text);
 
   std::filesystem::path DataDirectory() const { return home_ / "data"; }
+  /// Puts the files that a first start would download in their place.
+  void InstallSongs() const;
   /// Quits and starts again on the same data directory.
   void Restart();
   /// SIGKILL. Only `Restart` may follow.

@@ -14,6 +14,8 @@ std::string_view Trimmed(std::string_view text) {
 const Commands& AllCommands() {
   static const Commands all = [] {
     Commands commands;
+    AddMonkeyCommand(commands);
+    AddStartCommands(commands);
     AddTimeCommands(commands);
     AddInputCommands(commands);
     AddScreenCommands(commands);

@@ -40,6 +40,8 @@ using Command = std::function<void(Call&)>;
 /// By name, which may be two words: "until scene".
 using Commands = std::map<std::string, Command, std::less<>>;
 
+void AddMonkeyCommand(Commands& commands);
+void AddStartCommands(Commands& commands);
 void AddTimeCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);

@@ -1,9 +1,7 @@
 #include "Common/System/tLocalize.h"
-#include "Platform/Controls/Control.h"
 #include "Platform/Core/Fault.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Draw/Image.h"
-#include "Platform/Scene/Collider.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Window/Screen.h"
 #include "drive/Command.h"
@@ -24,10 +22,7 @@ json Describe(const Placement& placement) {
   };
   if (auto* text = object.Get<Text>(); shows(text)) entry["text"] = text->ShownText();
   if (auto* image = object.Get<Image>(); shows(image) && image->sprite) entry["sprite"] = image->SpriteName();
-  const auto* control = object.Get<Control>();
-  if ((control != nullptr && control->IsTappable()) || object.Get<Collider>() != nullptr) {
-    entry["tappable"] = IsReachable(placement);
-  }
+  if (IsControl(object)) entry["tappable"] = IsReachable(placement);
   return entry;
 }
 

@@ -29,6 +29,11 @@ std::vector<Placement> VisibleObjects() {
   return visible;
 }
 
+bool IsControl(const Object& object) {
+  const auto* control = object.Get<Control>();
+  return (control != nullptr && control->IsTappable()) || object.Get<Collider>() != nullptr;
+}
+
 bool IsReachable(const Placement& placement) {
   const Control* top = Pointer::ControlAt(placement.VisibleRect().Centre());
   if (top == nullptr) return placement.object->Get<Collider>() != nullptr;

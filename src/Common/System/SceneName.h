@@ -4,6 +4,7 @@
 namespace olvex::SceneName {
 
 inline constexpr const char* Title = "Title";
+inline constexpr const char* Credit = "Credit";
 inline constexpr const char* Download = "Download";
 inline constexpr const char* Menu = "Menu";
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "Common/System/DisplayModes.h"
+#include "Title/TitleManager.h"
+
+namespace olvex {
+
+/// The title's settings panel and links, and the taps on its named objects.
+class TitleInput : public Component {
+ public:
+  struct Refs {
+    TitleManager& titleManager;
+    LightModeChange& lightModeChange;
+    ui::Modal& setting;
+    ui::Modal& passResetWindow;
+  };
+
+  explicit TitleInput(Refs refs) : refs_(refs) { touchTime_.fill(2); }
+
+  void SettingOpen() { refs_.setting.Open(); }
+  void SettingClose();
+  void Credit();
+  void Zikkyou();
+  void HelpTranslate();
+  void ContactTap();
+  void PassResetTap();
+  void LightMode() { refs_.lightModeChange.ChangeLightMode(); }
+  void CashDelete() { refs_.titleManager.CashClear(); }
+  void CashYes() { refs_.titleManager.CashYes(); }
+  void CashNo() { refs_.titleManager.CashNo(); }
+
+ private:
+  void Update() override;
+  void TapAt(Vec2 point);
+
+  Refs refs_;
+  /// By finger: how long its touch has been moving.
+  std::array<float, 10> touchTime_;
+};
+
+}  // namespace olvex

@@ -1,0 +1,55 @@
+#include "Title/TitleManager.h"
+
+#include "Account/User/MyUserData.h"
+#include "Common/MessageBox/MessageBox.h"
+#include "Common/System/TitleSceneManager.h"
+#include "Common/System/tBGMPlayer.h"
+#include "Platform/Device/Files.h"
+#include "Platform/Device/Preferences.h"
+#include "Platform/Device/SecureStore.h"
+#include "Platform/Window/Screen.h"
+#include "Title/StartChain.h"
+#include "Title/VersionManager.h"
+
+namespace olvex {
+
+void TitleManager::Awake() {
+  tBGMPlayer& titleBGM = tBGMPlayer::Instance();
+  titleBGM.MusicStop();
+  Screen::KeepAwake(true);
+  Log::Debug("{}", Files::DataDirectory().string());
+  if (std::exchange(init, true)) Log::Debug("2回目");
+  titleBGM.TitleMusicPlayFrist();
+  refs_.startTapButton.OnTap(*this, &TitleManager::StartButtonOnClick);
+}
+
+Task<> TitleManager::StartButtonOnClick() {
+  if (std::exchange(isLoading_, true)) co_return;
+  refs_.tapText.ChangeProgressMode();
+  refs_.loadObj.SetActive(true);
+
+  StartOutcome outcome = StartOutcome::Failed;
+  try {
+    outcome = co_await RunStartChain(&refs_.tapText);
+  } catch (const std::exception& error) {
+    Log::Error("The start-up failed: {}", error.what());
+  }
+  if (outcome == StartOutcome::Started) co_return;
+
+  refs_.loadObj.SetActive(false);
+  co_await MessageBox::Show(outcome == StartOutcome::Failed ? MsgId::Message_FFFF0000 : MsgId::Message_00010010);
+  if (outcome == StartOutcome::VersionNotValid) AppStore::OpenStore();
+  isLoading_ = false;
+  refs_.tapText.ChangeDefaultMode();
+}
+
+void TitleManager::CashYes() {
+  refs_.loadObj.SetActive(true);
+  Preferences::DeleteAll();
+  SecureStore::DeleteAll();
+  StartTask(MyUserData::DropUser());
+  refs_.cashDialogObj.Close();
+  TitleSceneManager::MoveScene();
+}
+
+}  // namespace olvex

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Platform/Scene/Scene.h"
+
+namespace olvex {
+
+void BuildTitleScene(Scene& scene);
+void BuildCreditScene(Scene& scene);
+
+}  // namespace olvex

@@ -1,0 +1,124 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "journeys/World.h"
+
+namespace olvex::test {
+namespace {
+
+using testing::HasSubstr;
+using Fault = FaultProxy::Fault;
+
+constexpr std::array kQuickFaults{Fault::Refused, Fault::CutShort, Fault::ErrorStatus, Fault::Garbage};
+
+void ExpectStartToFail(Game& game) {
+  game.Do("press StartButton\nuntil object MessageBox/Error\npress Button1\nuntil text スクリーンをタッチしてね！");
+  EXPECT_EQ(game.Scene(), "Title");
+}
+
+TEST(StartUp, AFirstStartDownloadsFromItsOwnServerAndASecondDoesNot) {
+  Game game;
+  game.Do("press StartButton\nuntil scene Download\npress Button2\nuntil scene Title");
+  EXPECT_FALSE(std::filesystem::exists(game.DataDirectory() / "Datas/sdFiles/SG00000001.zv"));
+
+  game.Do("press StartButton\nuntil scene Download\nuntil text MB\npress Button1\nuntil text ダウンロード中...(3\nuntil scene Menu");
+  EXPECT_EQ(game.TextOf("UserName"), "GUEST");
+  game.Restart();
+  game.Do("press StartButton\nuntil scene Menu");
+}
+
+TEST(StartUp, APlayerIsLoggedInRankedAndGivenAnIconWithTheOneTimeStepsRunOnce) {
+  World world;
+  Player player(world);
+  EXPECT_EQ(player.TextOf("UserName"), "Mirei");
+  EXPECT_THAT(player.account.Read("0700_IconData").dump(), HasSubstr("a1_01"));
+  player.Restart();
+  player.Do("boot");
+  EXPECT_EQ(world.proxy.Count("9999_10_Rating"), 2);
+  EXPECT_EQ(world.proxy.Count("/user_bulk.php"), 1);
+}
+
+TEST(StartUp, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
+  World world;
+  const Account::Records records{{"0000_PlayerData", {{"BlueBoxFree", 7}}}};
+  const Account account = world.Register("Mirei", records);
+  Game game(world.Options());
+  game.InstallSongs();
+  game.Do("login " + account.email + " " + Account::kPassword);
+
+  for (const char* step : {"sheet=GameVersion", "sheet=SongsInfo", "sheet=SongProfile", "sheet=EventInfoAll", "sheet=Eight",
+                           "sheet=CourseGeneInfoAll", "sheet=LimitBreakChallange", "sheet=AchieveInfoAll", "/filelist-all/",
+                           "/filelist-min/", "/LoginWithEmailAddress", "/GetPlayerProfile", "/GetUserData", "/UpdatePlayerStatistics"}) {
+    for (const Fault fault : kQuickFaults) {
+      SCOPED_TRACE(testing::Message() << step << " with fault " << static_cast<int>(fault));
+      world.proxy.Fail(step, fault);
+      ExpectStartToFail(game);
+      world.proxy.Heal();
+    }
+  }
+  world.proxy.Fail("/filelist-min/", Fault::TimedOut);
+  ExpectStartToFail(game);
+  world.proxy.Heal();
+
+  game.Do("boot");
+  EXPECT_EQ(account.Read("0000_PlayerData"), records.at("0000_PlayerData"));
+}
+
+TEST(StartUp, ARecordThatIsGarbageStopsTheStartAndIsLeftAsItIs) {
+  World world;
+  const Account account = world.Register("Mirei", {{"0000_PlayerData", {1, 2, 3}}});
+  Game game(world.Options());
+  game.Do("login " + account.email + " " + Account::kPassword);
+  ExpectStartToFail(game);
+  EXPECT_EQ(world.proxy.Count("/UpdateUserData"), 0);
+}
+
+TEST(StartUp, AVersionThatIsNotListedIsSentToTheStore) {
+  TestServer server;
+  server.PutContent("sheets/game/GameVersion.csv", "No,Version,Note,Valid\n1,1.0.0,old,FALSE\n2,1.0.0,again,TRUE\n");
+  Game game({"--server", server.Url()});
+  game.Do("press StartButton\npress Button1\nuntil text スクリーンをタッチしてね！");
+  EXPECT_THAT(game.Dump()["device"]["opened"].dump(), HasSubstr("store"));
+}
+
+TEST(StartUp, ADownloadThatKeepsFailingOrIsKilledLeavesWhatCameAndGoesOnNextTime) {
+  World world;
+  Game game(world.Options());
+  game.InstallSongs();
+  const auto songs = game.DataDirectory() / "Datas/sdFiles";
+  for (const char* file : {"SG00000001.zv", "SG00000002.zv", "SG00000003.zv"}) std::filesystem::remove(songs / file);
+
+  world.proxy.Fail("SG00000002", Fault::CutShort);
+  game.Do("press StartButton\npress Button1\nuntil object MessageBox/Error");
+  EXPECT_EQ(game.TextOf("Comment"), "ダウンロード中...(2/3)");
+  game.Do("press Button1\nuntil scene Title");
+  EXPECT_FALSE(std::filesystem::exists(songs / "SG00000002.zv"));
+
+  world.proxy.Heal();
+  game.Do("press StartButton\nuntil text (0/1)\npress Button1");
+  game.Kill();
+  game.Restart();
+  game.Do("boot");
+  EXPECT_EQ(std::filesystem::file_size(songs / "SG00000002.zv"),
+            std::filesystem::file_size(BuildFolder() / "content/server/blobs/songdatas/SG00000002.zv"));
+}
+
+TEST(Title, TheLanguageStaysLinksOpenAndClearingTheCacheLogsOut) {
+  World world;
+  Player player(world);
+  player.Do("press Back\npress Credit\npress Setting\npress Language\npress Item 0\nuntil text 軽量モード");
+  player.Do("press PassReset\nwait 0.3\ntype ResetMail Mirei@olvex.example\npress Send\npress Staff\npress Back\nuntil scene Title");
+  EXPECT_THAT(player.Dump()["device"]["opened"], testing::ElementsAre(testing::ResultOf([](auto& url) { return url.dump(); }, HasSubstr("credits"))));
+  EXPECT_EQ(world.proxy.Count("/SendAccountRecoveryEmail"), 1);
+
+  player.Restart();
+  player.Do("boot");
+  EXPECT_TRUE(player.Reads("好きな曲をプレイ"));
+  player.Do("press Back\npress Setting\npress CashDelete\npress CashYes\nwait 1\nboot\npress MenuButton\npress MyPageButton\nwait 0.3");
+  EXPECT_EQ(player.TextOf("UserName"), "GUEST");
+  EXPECT_TRUE(player.Reads("I have an account"));
+}
+
+}  // namespace
+}  // namespace olvex::test
