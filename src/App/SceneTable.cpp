@@ -4,6 +4,7 @@
 #include "Game/GameScripts/tGameManager.h"
 #include "Game/LaneSetting/tLaneSettingMgr.h"
 #include "Account/Tutorial/TutorialScripts.h"
+#include "Common/System/SceneName.h"
 #include "Download/DownloadScene.h"
 #include "Menu/MenuSceneManager.h"
 #include "Title/TitleScene.h"
@@ -13,10 +14,8 @@ namespace olvex {
 std::vector<SceneEntry> SceneTable() {
   return {
       // Start-up
-      {SceneName::Title, BuildTitleScene},
-      {SceneName::Credit, BuildCreditScene},
-      {SceneName::Download, BuildDownloadScene},
-      {SceneName::Menu, BuildMenuScene},
+      {SceneName::Title, BuildTitleScene},       {SceneName::Credit, BuildCreditScene},
+      {SceneName::Download, BuildDownloadScene}, {SceneName::Menu, BuildMenuScene},
       {SceneName::Tutorial, BuildTutorialScene},
 
       // Play

@@ -69,9 +69,12 @@ void BuildMenuScene(Scene& scene) {
       .medleyButton = courses,
   });
   guest.object().Add<RaiseOnceRead>(menu.guestFlg);
-  ui::PrimaryButton(guest.Body(), "GuestPlay", {276, 276, 400, 96}, Caption("PLAY")).OnTap(menu, &tMenuInpt::OnGestPlayButton);
-  ui::TextButton(guestApril.Body(), "Cancel", {60, 276, 400, 96}, Caption("CANCEL")).OnTap(guestApril, &ui::Modal::Close);
-  ui::PrimaryButton(guestApril.Body(), "GuestPlay", {492, 276, 400, 96}, Caption("PLAY")).OnTap(menu, &tMenuInpt::AprilFoolGuestButton);
+  ui::PrimaryButton(guest.Body(), "GuestPlay", {276, 276, 400, 96}, Caption("PLAY"))
+      .OnTap(menu, &tMenuInpt::OnGestPlayButton);
+  ui::TextButton(guestApril.Body(), "Cancel", {60, 276, 400, 96}, Caption("CANCEL"))
+      .OnTap(guestApril, &ui::Modal::Close);
+  ui::PrimaryButton(guestApril.Body(), "GuestPlay", {492, 276, 400, 96}, Caption("PLAY"))
+      .OnTap(menu, &tMenuInpt::AprilFoolGuestButton);
 
   ui::Tile(tiles, "FreePlay", {64, 160, 760, 692},
            {"Menu/FreePlay", "FREE PLAY", Caption("Play any song you like"), ui::kMagenta})

@@ -26,7 +26,9 @@ void tMenuInpt::VSSelectButton() {
   warningFlg = true;
 }
 
-void tMenuInpt::AprilFoolButton() { MyUserData::IsAutoLoginMode() ? AprilFoolGuestButton() : refs_.guestAprilObj.Open(); }
+void tMenuInpt::AprilFoolButton() {
+  MyUserData::IsAutoLoginMode() ? AprilFoolGuestButton() : refs_.guestAprilObj.Open();
+}
 
 void tMenuInpt::NewsButton() {
   Scene::Load(SceneName::News);

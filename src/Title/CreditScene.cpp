@@ -27,7 +27,8 @@ void BuildCreditScene(Scene& scene) {
   Object& panel = ui::Panel(canvas, "Credits", {360, 370, 1200, 540});
   for (int i = 0; i < std::ssize(kCredits); ++i) {
     const Rect row = panel.Area().Inset(40).Row(i, std::size(kCredits));
-    ui::Label(panel, "Role", {row.x, row.y + 14, row.w, 30}, kCredits[i].first, ui::kEyebrow.Painted(ui::kCyan).Centred());
+    ui::Label(panel, "Role", {row.x, row.y + 14, row.w, 30}, kCredits[i].first,
+              ui::kEyebrow.Painted(ui::kCyan).Centred());
     ui::Label(panel, "Names", {row.x, row.y + 48, row.w, 48}, kCredits[i].second, ui::kStrong.Centred());
   }
   ui::Label(canvas, "Hint", {0, 960, kCanvas.w, 40}, Caption("Tap to close"), ui::kNote.Sized(28).Centred());

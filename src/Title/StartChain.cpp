@@ -4,6 +4,7 @@
 #include "Account/PlayFab/tTotalHighScoreManager.h"
 #include "Account/ScoreTool/ScoreToolUpload.h"
 #include "Account/User/MyUserData.h"
+#include "Account/User/RateCalculation.h"
 #include "Common/InfoData/Grobal.h"
 #include "Common/System/DisplayModes.h"
 #include "Common/Ui/RewardedAd.h"
@@ -38,7 +39,7 @@ Task<bool> ReadMasterTables() {
 
 Task<> RegisterStatistics(TapText* prompt) {
   co_await tTotalHighScoreManager::TotalHighScoreRegistration();
-  co_await SubmitScore(static_cast<int>(MyUserData::cUser().cRateMgr.GetRate() * 1000), StatisticName::kRating);
+  co_await SubmitScore(static_cast<int>(RateCalculation::Calculation() * 1000), StatisticName::kRating);
   if (Preferences::GetInt("IsHighScoreRegistration") == 1) co_return;
   prompt->ChangedText(PrgId::Progress_0007);
   co_await tTotalHighScoreManager::HighScoreRegistration();

@@ -38,7 +38,9 @@ void AddScenery(Scene& scene) {
 
 TapText& AddPrompt(Object& canvas) {
   const Color shade = ui::kInk.WithAlpha(0.8f);
-  Object& band = ui::Box(canvas, "Prompt", {260, 770, 1400, 90}, Paint::Across({shade.WithAlpha(0), shade, shade, shade.WithAlpha(0)})).object();
+  Object& band = ui::Box(canvas, "Prompt", {260, 770, 1400, 90},
+                         Paint::Across({shade.WithAlpha(0), shade, shade, shade.WithAlpha(0)}))
+                     .object();
   Text& label = ui::Label(band, "TapText", band.Area(), {}, ui::kStrong.Sized(40).Spaced(0.08f).Centred());
   return label.object().Add<TapText>(label);
 }
@@ -56,15 +58,18 @@ void AddFooter(Object& canvas) {
   AddNamedLink(canvas, "Zikkyou", kLinks.Column(1, 3, 16), "Play", Caption("For video creators"));
   AddNamedLink(canvas, "Translation", kLinks.Column(2, 3, 16), "Globe", Caption("Help translate"));
   Object& corner = canvas.AddChild("Version", {40, 994, 400, 40});
-  const Text& version = ui::Label(corner, "Version", corner.Area(), "Ver. " + Settings::Instance().appVersion, ui::kEyebrow.Sized(26).Spaced(0.04f));
+  const Text& version = ui::Label(corner, "Version", corner.Area(), "Ver. " + Settings::Instance().appVersion,
+                                  ui::kEyebrow.Sized(26).Spaced(0.04f));
   corner.Add<VersionManager>(version);
 }
 
 LightModeChange& AddDeviceSettings(Object& body) {
   ui::Label(body, "LanguageCaption", {0, 0, 620, 30}, "LANGUAGE", ui::kEyebrow);
-  body.Add<tLocalize>(ui::DropdownList(body, "Language", {0, 40, 620, 84}, {"日本語", "English", "简体中文", "繁體中文", "한국어"}));
+  body.Add<tLocalize>(
+      ui::DropdownList(body, "Language", {0, 40, 620, 84}, {"日本語", "English", "简体中文", "繁體中文", "한국어"}));
   ui::Label(body, "ServerCaption", {0, 152, 620, 30}, Caption("FILE SERVER"), ui::kEyebrow);
-  body.Add<tChangeFileServer>(ui::DropdownList(body, "FileServer", {0, 192, 620, 84}, {Caption("Japan"), Caption("Global")}));
+  body.Add<tChangeFileServer>(
+      ui::DropdownList(body, "FileServer", {0, 192, 620, 84}, {Caption("Japan"), Caption("Global")}));
 
   ui::Label(body, "LightHint", {72, 372, 548, 34}, Caption("Half the resolution, for slow devices"), ui::kNote);
   Text& rate = ui::Label(body, "FrameRate", {72, 492, 548, 34}, {}, ui::kNote);
@@ -77,10 +82,15 @@ LightModeChange& AddDeviceSettings(Object& body) {
 
 void FillPasswordReset(ui::Modal& window, TitleInput& input) {
   Object& body = window.Body();
-  ui::Label(body, "Lead", {0, 0, body.rect.w, 90}, Caption("We will mail you a link with which to choose a new password."), ui::kBody.Wrapped().FromTop());
-  auto& reset = body.Add<PasswordReset>({.mailInput = ui::Field(body, "ResetMail", {0, 96, body.rect.w, 84}, Caption("E-mail address")), .resetObj = window});
-  ui::LinkButton(body, "ResetPage", {0, 224, 540, 96}, "Globe", Caption("Use the web page")).OnTap(input, &TitleInput::PassResetTap);
-  ui::PrimaryButton(body, "Send", {body.rect.w - 420, 224, 420, 96}, Caption("SEND")).OnTap(reset, &PasswordReset::SendPasswordResetEmail);
+  ui::Label(body, "Lead", {0, 0, body.rect.w, 90},
+            Caption("We will mail you a link with which to choose a new password."), ui::kBody.Wrapped().FromTop());
+  auto& reset = body.Add<PasswordReset>(
+      {.mailInput = ui::Field(body, "ResetMail", {0, 96, body.rect.w, 84}, Caption("E-mail address")),
+       .resetObj = window});
+  ui::LinkButton(body, "ResetPage", {0, 224, 540, 96}, "Globe", Caption("Use the web page"))
+      .OnTap(input, &TitleInput::PassResetTap);
+  ui::PrimaryButton(body, "Send", {body.rect.w - 420, 224, 420, 96}, Caption("SEND"))
+      .OnTap(reset, &PasswordReset::SendPasswordResetEmail);
   window.AddCloseButton();
 }
 
@@ -106,11 +116,13 @@ void BuildTitleScene(Scene& scene) {
 
   ui::Modal& settings = ui::Window(canvas, "SettingWindow", {1400, 720}, Caption("SETTINGS"));
   ui::Modal& passwordReset = ui::Window(canvas, "PassResetWindow", {1100, 500}, Caption("Reset the password"));
-  ui::Modal& cache = ui::Notice(canvas, "CashDialog", Caption("Erase every setting and log out?\nThe records of your account are kept."), 120);
+  ui::Modal& cache = ui::Notice(
+      canvas, "CashDialog", Caption("Erase every setting and log out?\nThe records of your account are kept."), 120);
   Object& loading = ui::TapBlocker(canvas, "Loading");
   ui::Spinner(loading, "Spinner", {960, 912}, 64);
 
-  auto& title = canvas.Add<TitleManager>({.tapText = prompt, .startTapButton = start, .cashDialogObj = cache, .loadObj = loading});
+  auto& title = canvas.Add<TitleManager>(
+      {.tapText = prompt, .startTapButton = start, .cashDialogObj = cache, .loadObj = loading});
   auto& input = canvas.Add<TitleInput>({
       .titleManager = title,
       .lightModeChange = AddDeviceSettings(settings.Body()),
@@ -122,7 +134,8 @@ void BuildTitleScene(Scene& scene) {
   AddSettingLinks(settings.Body(), input, passwordReset);
   FillPasswordReset(passwordReset, input);
   ui::TextButton(cache.Body(), "CashNo", {60, 276, 400, 96}, Caption("CANCEL")).OnTap(input, &TitleInput::CashNo);
-  ui::TextButton(cache.Body(), "CashYes", {492, 276, 400, 96}, Caption("ERASE"), ui::look::kDanger).OnTap(input, &TitleInput::CashYes);
+  ui::TextButton(cache.Body(), "CashYes", {492, 276, 400, 96}, Caption("ERASE"), ui::look::kDanger)
+      .OnTap(input, &TitleInput::CashYes);
 
   Shape& cover = ui::Box(canvas, "Cover", kCanvas, ui::kInk);
   cover.object().order = ui::kFadeOrder;

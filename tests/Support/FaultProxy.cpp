@@ -60,17 +60,21 @@ std::string Answer(std::string_view status, std::string_view body) {
 
 }  // namespace
 
-std::string HttpPost(const std::string& serverUrl, const std::string& path, const std::string& body, const std::string& ticket) {
+std::string HttpPost(const std::string& serverUrl, const std::string& path, const std::string& body,
+                     const std::string& ticket) {
   const std::string answer = Exchange(
-      serverUrl, fmt::format("POST {} HTTP/1.1\r\nHost: test\r\nX-Authorization: {}\r\nContent-Length: {}\r\n\r\n{}", path, ticket, body.size(), body));
+      serverUrl, fmt::format("POST {} HTTP/1.1\r\nHost: test\r\nX-Authorization: {}\r\nContent-Length: {}\r\n\r\n{}",
+                             path, ticket, body.size(), body));
   return answer.substr(answer.find(kHeadEnd) + kHeadEnd.size());
 }
 
-FaultProxy::FaultProxy(std::string serverUrl) : serverUrl_(std::move(serverUrl)), listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+FaultProxy::FaultProxy(std::string serverUrl)
+    : serverUrl_(std::move(serverUrl)), listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in address = Loopback(0);
   socklen_t size = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener_, generic, size) != 0 || listen(listener_, 64) != 0 || getsockname(listener_, generic, &size) != 0) {
+  if (bind(listener_, generic, size) != 0 || listen(listener_, 64) != 0 ||
+      getsockname(listener_, generic, &size) != 0) {
     throw std::runtime_error("The proxy cannot listen");
   }
   url_ = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
@@ -96,7 +100,8 @@ void FaultProxy::Heal() {
 
 int FaultProxy::Count(std::string_view mark) const {
   const std::lock_guard lock(mutex_);
-  return std::count_if(requests_.begin(), requests_.end(), [&](const std::string& it) { return it.find(mark) != it.npos; });
+  return std::count_if(requests_.begin(), requests_.end(),
+                       [&](const std::string& it) { return it.find(mark) != it.npos; });
 }
 
 void FaultProxy::Accept() {

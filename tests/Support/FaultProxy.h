@@ -10,7 +10,8 @@
 namespace olvex::test {
 
 /// Sends one request to a server on the loopback and gives the body of its answer.
-std::string HttpPost(const std::string& serverUrl, const std::string& path, const std::string& body, const std::string& ticket = {});
+std::string HttpPost(const std::string& serverUrl, const std::string& path, const std::string& body,
+                     const std::string& ticket = {});
 
 /// Stands between the game and its server, and spoils the requests that it is told to.
 class FaultProxy {

@@ -24,8 +24,9 @@ TEST(Driver, AnswersABadCommandGoesOnAndFailsAtTheEnd) {
   const TempFolder folder;
   ChildProcess driver({BuildFolder() / "bin/olvex-drive", "--data-dir", folder.Path()});
   const std::pair<const char*, bool> lines[] = {
-      {"dance", false},        {"wait", false},          {"wait -1", false}, {"tap Nothing", false}, {"load Nowhere", false},
-      {"key F13 down", false}, {"touch 0 hop 1 1", false}, {"stall 0.25", true}, {"key a down", true},
+      {"dance", false},           {"wait", false},         {"wait -1", false},
+      {"tap Nothing", false},     {"load Nowhere", false}, {"key F13 down", false},
+      {"touch 0 hop 1 1", false}, {"stall 0.25", true},    {"key a down", true},
   };
   for (const auto& [line, ok] : lines) {
     driver.WriteLine(line);

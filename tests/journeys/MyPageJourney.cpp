@@ -8,8 +8,10 @@ namespace {
 constexpr const char* kOpenMyPage = "press MenuButton\npress MyPageButton\nwait 0.3";
 
 /// Fills the form, sends it and gives the message that answers.
-std::string Register(Game& game, const std::string& name, const std::string& mail, const std::string& password, const std::string& again) {
-  game.Do("type RegistName " + name + "\ntype RegistMail " + mail + "\ntype RegistPassword " + password + "\ntype RegistConfirm " + again);
+std::string Register(Game& game, const std::string& name, const std::string& mail, const std::string& password,
+                     const std::string& again) {
+  game.Do("type RegistName " + name + "\ntype RegistMail " + mail + "\ntype RegistPassword " + password +
+          "\ntype RegistConfirm " + again);
   game.Do("press RegistButton\nuntil tappable Button1");
   const std::string message = game.TextOf("Message");
   game.Do("press Button1\nwait 0.3");
@@ -40,10 +42,14 @@ TEST(MyPage, APlayerLogsInOnAnotherDeviceAndChangesName) {
   const Account account = world.Register("Mirei");
   Guest game(world);
   game.Do(kOpenMyPage);
-  game.Do("press LoginWindowButton\nwait 0.3\ntype LoginMail " + account.email + "\ntype LoginPassword wrong one\npress LoginButton\npress Button1");
-  game.Do(std::string("until tappable LoginPassword\ntype LoginPassword ") + Account::kPassword + "\npress LoginButton\npress Button1\nuntil scene Title\nboot");
+  game.Do("press LoginWindowButton\nwait 0.3\ntype LoginMail " + account.email +
+          "\ntype LoginPassword wrong one\npress LoginButton\npress Button1");
+  game.Do(std::string("until tappable LoginPassword\ntype LoginPassword ") + Account::kPassword +
+          "\npress LoginButton\npress Button1\nuntil scene Title\nboot");
   game.Do(kOpenMyPage);
-  game.Do("type NewName Hoshino\npress NameChangeButton\nuntil text 名前変更に成功しました\ntap MyPageNotice\nuntil scene Title\nboot");
+  game.Do(
+      "type NewName Hoshino\npress NameChangeButton\nuntil text 名前変更に成功しました\ntap MyPageNotice\nuntil scene "
+      "Title\nboot");
   EXPECT_EQ(game.TextOf("UserName"), "Hoshino");
 }
 
@@ -72,7 +78,8 @@ TEST(PopUpMenu, SettingsStayWithinTheirBoundsAndSurviveARestart) {
   game.Restart();
   game.Do("boot");
   game.Do(open);
-  for (const auto& [row, value] : {std::pair{"Volume", "100%"}, {"TapSound", "95%"}, {"JudgeAdjust", "-0.05"}, {"HoldSe", "OFF"}}) {
+  for (const auto& [row, value] :
+       {std::pair{"Volume", "100%"}, {"TapSound", "95%"}, {"JudgeAdjust", "-0.05"}, {"HoldSe", "OFF"}}) {
     EXPECT_EQ(game.TextOf(std::string(row) + "/Well"), value);
   }
   game.Do("press ToTutorial\nuntil scene Tutorial\npress Previous");

@@ -22,7 +22,9 @@ TEST(StartUp, AFirstStartDownloadsFromItsOwnServerAndASecondDoesNot) {
   game.Do("press StartButton\nuntil scene Download\npress Button2\nuntil scene Title");
   EXPECT_FALSE(std::filesystem::exists(game.DataDirectory() / "Datas/sdFiles/SG00000001.zv"));
 
-  game.Do("press StartButton\nuntil scene Download\nuntil text MB\npress Button1\nuntil text ダウンロード中...(3\nuntil scene Menu");
+  game.Do(
+      "press StartButton\nuntil scene Download\nuntil text MB\npress Button1\nuntil text ダウンロード中...(3\nuntil "
+      "scene Menu");
   EXPECT_EQ(game.TextOf("UserName"), "GUEST");
   game.Restart();
   game.Do("press StartButton\nuntil scene Menu");
@@ -47,9 +49,10 @@ TEST(StartUp, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
   game.InstallSongs();
   game.Do("login " + account.email + " " + Account::kPassword);
 
-  for (const char* step : {"sheet=GameVersion", "sheet=SongsInfo", "sheet=SongProfile", "sheet=EventInfoAll", "sheet=Eight",
-                           "sheet=CourseGeneInfoAll", "sheet=LimitBreakChallange", "sheet=AchieveInfoAll", "/filelist-all/",
-                           "/filelist-min/", "/LoginWithEmailAddress", "/GetPlayerProfile", "/GetUserData", "/UpdatePlayerStatistics"}) {
+  for (const char* step :
+       {"sheet=GameVersion", "sheet=SongsInfo", "sheet=SongProfile", "sheet=EventInfoAll", "sheet=Eight",
+        "sheet=CourseGeneInfoAll", "sheet=LimitBreakChallange", "sheet=AchieveInfoAll", "/filelist-all/",
+        "/filelist-min/", "/LoginWithEmailAddress", "/GetPlayerProfile", "/GetUserData", "/UpdatePlayerStatistics"}) {
     for (const Fault fault : kQuickFaults) {
       SCOPED_TRACE(testing::Message() << step << " with fault " << static_cast<int>(fault));
       world.proxy.Fail(step, fault);
@@ -108,14 +111,19 @@ TEST(Title, TheLanguageStaysLinksOpenAndClearingTheCacheLogsOut) {
   World world;
   Player player(world);
   player.Do("press Back\npress Credit\npress Setting\npress Language\npress Item 0\nuntil text 軽量モード");
-  player.Do("press PassReset\nwait 0.3\ntype ResetMail Mirei@olvex.example\npress Send\npress Staff\npress Back\nuntil scene Title");
-  EXPECT_THAT(player.Dump()["device"]["opened"], testing::ElementsAre(testing::ResultOf([](auto& url) { return url.dump(); }, HasSubstr("credits"))));
+  player.Do(
+      "press PassReset\nwait 0.3\ntype ResetMail Mirei@olvex.example\npress Send\npress Staff\npress Back\nuntil scene "
+      "Title");
+  EXPECT_THAT(player.Dump()["device"]["opened"],
+              testing::ElementsAre(testing::ResultOf([](auto& url) { return url.dump(); }, HasSubstr("credits"))));
   EXPECT_EQ(world.proxy.Count("/SendAccountRecoveryEmail"), 1);
 
   player.Restart();
   player.Do("boot");
   EXPECT_TRUE(player.Reads("好きな曲をプレイ"));
-  player.Do("press Back\npress Setting\npress CashDelete\npress CashYes\nwait 1\nboot\npress MenuButton\npress MyPageButton\nwait 0.3");
+  player.Do(
+      "press Back\npress Setting\npress CashDelete\npress CashYes\nwait 1\nboot\npress MenuButton\npress "
+      "MyPageButton\nwait 0.3");
   EXPECT_EQ(player.TextOf("UserName"), "GUEST");
   EXPECT_TRUE(player.Reads("I have an account"));
 }

@@ -47,7 +47,8 @@ Guest::Guest(const World& world, std::vector<std::string> options) : Game(world.
   Do("boot");
 }
 
-Player::Player(const World& world, const Account::Records& records, const std::string& name, std::vector<std::string> options)
+Player::Player(const World& world, const Account::Records& records, const std::string& name,
+               std::vector<std::string> options)
     : Game(world.Options(std::move(options))), account(world.Register(name, records)) {
   InstallSongs();
   Do("login " + account.email + " " + Account::kPassword + "\nboot");

@@ -45,7 +45,8 @@ class Monkey {
     std::erase_if(controls, [](const Placement& it) { return !IsControl(*it.object); });
     std::shuffle(controls.begin(), controls.end(), chance_);
     const auto uses = [&](const Placement& it) -> int& { return uses_[Scene::Name() + it.object->Path()]; };
-    if (Below(4) != 0) std::stable_sort(controls.begin(), controls.end(), [&](auto& a, auto& b) { return uses(a) < uses(b); });
+    if (Below(4) != 0)
+      std::stable_sort(controls.begin(), controls.end(), [&](auto& a, auto& b) { return uses(a) < uses(b); });
 
     const auto chosen = std::find_if(controls.begin(), controls.end(), IsReachable);
     if (chosen == controls.end()) return driver_.TapAt(Anywhere());
@@ -56,7 +57,8 @@ class Monkey {
   }
 
   void Type() {
-    constexpr std::array kTexts{"1", "-7", "99999999999", "a@b.example", "secret1", "  ", "星", "<size=900>", "../..", "{0}%s", "\xff\xfe"};
+    constexpr std::array kTexts{"1",  "-7",         "99999999999", "a@b.example", "secret1", "  ",
+                                "星", "<size=900>", "../..",       "{0}%s",       "\xff\xfe"};
     for (int pieces = 1 + Below(2); pieces > 0; --pieces) Input::Instance().QueueText(kTexts[Below(kTexts.size())]);
     driver_.Frame();
   }

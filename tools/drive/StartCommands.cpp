@@ -8,7 +8,8 @@ namespace {
 
 void Boot(Call& call) {
   Driver& driver = call.driver;
-  if (Scene::Name() != SceneName::Title) throw std::runtime_error("The game starts from the title, not from " + Scene::Name());
+  if (Scene::Name() != SceneName::Title)
+    throw std::runtime_error("The game starts from the title, not from " + Scene::Name());
   driver.UntilReachable("StartButton");
   driver.Tap("StartButton");
   driver.Until("the menu", [&] {
@@ -20,7 +21,8 @@ void Boot(Call& call) {
     return Scene::Name() == SceneName::Menu;
   });
   // The menu's curtain takes taps for its first moments.
-  driver.Until("the menu to open", [] { return !FindVisible("LoadingBg/TapBlocker"); }, 8);
+  driver.Until(
+      "the menu to open", [] { return !FindVisible("LoadingBg/TapBlocker"); }, 8);
 }
 
 }  // namespace

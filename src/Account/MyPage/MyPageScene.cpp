@@ -8,7 +8,8 @@ namespace {
 TextField& FormRow(Object& form, int row, std::string name, const ui::Words& caption, bool isPassword = false) {
   const float y = 104.0f * row;
   ui::Label(form, "Caption", {0, y, 320, 84}, caption, ui::kStrong.Sized(28));
-  TextField& field = ui::Field(form, std::move(name), {330, y, form.rect.w - 330, 84}, isPassword ? ui::Words(Caption("6 characters or more")) : ui::Words());
+  TextField& field = ui::Field(form, std::move(name), {330, y, form.rect.w - 330, 84},
+                               isPassword ? ui::Words(Caption("6 characters or more")) : ui::Words());
   field.isPassword = isPassword;
   field.maxLength = isPassword ? 100 : 254;
   return field;
@@ -17,7 +18,8 @@ TextField& FormRow(Object& form, int row, std::string name, const ui::Words& cap
 tMyPage::RegistForm BuildRegistForm(Object& body) {
   Object& page = body.AddChild("Regist");
   ui::Label(page, "Lead", {0, 0, page.rect.w, 90},
-            Caption("An account keeps your scores, unlocks and rating, on this device and any other."), ui::kBody.Wrapped().FromTop());
+            Caption("An account keeps your scores, unlocks and rating, on this device and any other."),
+            ui::kBody.Wrapped().FromTop());
   Object& form = page.AddChild("Form", {0, 110, page.rect.w, 400});
   return {
       .registObj = page,
@@ -76,7 +78,8 @@ tMyPage::Summary BuildSummary(Object& body) {
 
 ui::Modal& TapAway(Object& root, std::string name) {
   ui::Modal& window = OverMenu(ui::Notice(root, std::move(name), {}, 40));
-  ui::Label(window.Body(), "Hint", {0, window.Body().rect.h - 30, window.Body().rect.w, 30}, Caption("Tap to close"), ui::kNote.Centred());
+  ui::Label(window.Body(), "Hint", {0, window.Body().rect.h - 30, window.Body().rect.w, 30}, Caption("Tap to close"),
+            ui::kNote.Centred());
   return window;
 }
 
@@ -98,7 +101,8 @@ tMyPage& BuildMyPage(Object& root, Object& body) {
       .textBox = notice.object().Add<TextBox>(*notice.Body().Find("Text")->Get<Text>()),
       .tapBlocker = blocker,
       .rewardObj = reward.object(),
-      .rewardBoxCount = ui::Label(reward.Body(), "RewardBoxCount", {390, 96, 520, 128}, {}, ui::kNumber.Sized(80).Painted(ui::kCyan)),
+      .rewardBoxCount =
+          ui::Label(reward.Body(), "RewardBoxCount", {390, 96, 520, 128}, {}, ui::kNumber.Sized(80).Painted(ui::kCyan)),
       .admobReward = root.Add<tAdmobReward>(),
   };
   tMyPage& myPage = root.Add<tMyPage>(refs);
@@ -107,7 +111,8 @@ tMyPage& BuildMyPage(Object& root, Object& body) {
   refs.login.loginObj.AddCloseButton([&myPage] { myPage.LoginWindowClose(); });
   ui::LinkButton(refs.regist.registObj, "LoginWindowButton", {0, 576, 560, 104}, "Person", Caption("I have an account"))
       .OnTap(myPage, &tMyPage::LoginWindowOpen);
-  ui::LinkButton(refs.summary.myPageObj, "AdButton", {506, 348, 600, 96}, "Play", Caption("Watch an advert for 3 boxes"))
+  ui::LinkButton(refs.summary.myPageObj, "AdButton", {506, 348, 600, 96}, "Play",
+                 Caption("Watch an advert for 3 boxes"))
       .OnTap(myPage, &tMyPage::AdShow);
   return myPage;
 }

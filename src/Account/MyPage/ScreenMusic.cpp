@@ -8,7 +8,9 @@
 namespace olvex::ScreenMusic {
 namespace {
 
-tMusicPlayer* Preview() { return Scene::Name() == SceneName::SongSelect ? Scene::Find<tMusicPlayer>("MusicPlayer") : nullptr; }
+tMusicPlayer* Preview() {
+  return Scene::Name() == SceneName::SongSelect ? Scene::Find<tMusicPlayer>("MusicPlayer") : nullptr;
+}
 
 }  // namespace
 

@@ -19,7 +19,8 @@ std::string WithoutSpaces(std::string_view name) {
   return Utf8::Encode(characters);
 }
 
-std::optional<MsgId> Objection(std::string_view email, std::string_view name, std::string_view password, std::string_view confirmation) {
+std::optional<MsgId> Objection(std::string_view email, std::string_view name, std::string_view password,
+                               std::string_view confirmation) {
   constexpr int kShortestPassword = 6;
   if (email.empty() || name.empty() || password.empty() || confirmation.empty()) return MsgId::Message_00031000;
   if (password != confirmation) return MsgId::Message_00031001;
@@ -53,7 +54,9 @@ void tMyPage::Close() { popUpMenu->MyPageClose(); }
 void tMyPage::ShowSummary() {
   const UserController& user = MyUserData::cUser();
   const auto ranked = [&](Rank rank) { return user.cSongPlayDataMgr.GetRankCount(SongPlayMode::Regular, rank); };
-  const auto medalled = [&](Medal medal) { return user.cSongPlayDataMgr.GetSoundStatusCount(SongPlayMode::Regular, medal); };
+  const auto medalled = [&](Medal medal) {
+    return user.cSongPlayDataMgr.GetSoundStatusCount(SongPlayMode::Regular, medal);
+  };
   const std::array counts{ranked(Rank::S), ranked(Rank::AAA),          ranked(Rank::AA),
                           ranked(Rank::A), medalled(Medal::FullCombo), medalled(Medal::AllJust)};
   for (size_t i = 0; i < counts.size(); ++i) refs_.summary.counts[i]->SetText(NumberText(counts[i], "000"));
@@ -85,7 +88,8 @@ Task<> tMyPage::RegistAccountButtonOnClick() {
 
 Task<> tMyPage::LoginButtonOnClick() {
   SetBusy(true);
-  const bool loggedIn = co_await MyUserData::Login(refs_.login.loginEmailInput.GetText(), refs_.login.loginPasswordInput.GetText(), 1);
+  const bool loggedIn =
+      co_await MyUserData::Login(refs_.login.loginEmailInput.GetText(), refs_.login.loginPasswordInput.GetText(), 1);
   SetBusy(false);
   if (loggedIn) {
     co_await Welcome();

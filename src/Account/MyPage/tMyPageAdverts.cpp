@@ -12,7 +12,9 @@ constexpr const char* kAdvertFailed = "広告取得に失敗しました\n数分
 
 }  // namespace
 
-void tMyPage::AdShow() { StartAdvert(MyUserData::cUser().isLogin() ? kAdvertFailed : "広告の再生には\nログインが必要です"); }
+void tMyPage::AdShow() {
+  StartAdvert(MyUserData::cUser().isLogin() ? kAdvertFailed : "広告の再生には\nログインが必要です");
+}
 
 void tMyPage::AdShowExTrack() {
   if (tapBlockBlueBox != nullptr) tapBlockBlueBox->SetActive(false);

@@ -45,7 +45,8 @@ Button& Entry(Object& drawer, int slot, std::string name, std::string_view symbo
 void AddSceneEntries(Object& drawer, tPopUpMenu& menu) {
   int slot = 2;
   const auto link = [&](const char* sceneName, const char* symbol, const ui::Words& words) {
-    Entry(drawer, slot++, std::string("To") + sceneName, symbol, words).OnTap(menu, &tPopUpMenu::TapSceneChange, sceneName);
+    Entry(drawer, slot++, std::string("To") + sceneName, symbol, words)
+        .OnTap(menu, &tPopUpMenu::TapSceneChange, sceneName);
   };
   link(SceneName::LaneSetting, "Note", Caption("Lanes"));
   link(SceneName::Tutorial, "Question", Caption("Tutorial"));
@@ -78,7 +79,8 @@ tPopUpMenu& BuildPopUpMenu(Object& canvas, tFade& fade) {
   const auto holdSe = row(2, "HoldSe", Caption("Sound on hold notes"));
   const auto adjust = row(3, "JudgeAdjust", Caption("Timing of notes and judging"));
   const auto delay = row(4, "JudgeDelay", Caption("Timing of judging alone"));
-  ui::Label(settings.Body(), "Hint", {20, 590, 1066, 90}, Caption("The lane settings can measure your timing for you."), ui::kNote.Wrapped());
+  ui::Label(settings.Body(), "Hint", {20, 590, 1066, 90}, Caption("The lane settings can measure your timing for you."),
+            ui::kNote.Wrapped());
 
   ui::Modal& account = SidePanel(root, "MyPage", Caption("MY PAGE"));
   account.Follow(animator, "MyPageOpen", "MyPageClose");
@@ -97,7 +99,8 @@ tPopUpMenu& BuildPopUpMenu(Object& canvas, tFade& fade) {
   menu.myPage().popUpMenu = &menu;
 
   veil.Add<Button>().OnTap(menu, &tPopUpMenu::MenuOpen).pressedScale = 1;
-  ui::GlyphButton(drawer, "CloseMenu", kPopUpMenuButton.Moved(-kDrawer.x, 0), "Close").OnTap(menu, &tPopUpMenu::MenuOpen);
+  ui::GlyphButton(drawer, "CloseMenu", kPopUpMenuButton.Moved(-kDrawer.x, 0), "Close")
+      .OnTap(menu, &tPopUpMenu::MenuOpen);
   myPageButton.OnTap(menu, &tPopUpMenu::MenuButtonPush, "MyPage");
   Entry(drawer, 1, "SettingButton", "Gear", Caption("Settings")).OnTap(menu, &tPopUpMenu::MenuButtonPush, "Setting");
   AddSceneEntries(drawer, menu);

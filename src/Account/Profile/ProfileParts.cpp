@@ -12,8 +12,9 @@ void ShowRating(Text& label, float rate) {
   constexpr float kRainbowFloor = 19;
   const std::string digits = FormatNumber(rate, "0.000");
   if (rate >= kRainbowFloor && digits.size() >= 6) {
-    label.SetRichText(fmt::format("<color=#ffb3b3>{}<color=#feffb3>{}{}<color=#b3ffbe>{}<color=#b3fff4>{}<color=#d5b3ff>{}",
-                                  digits[0], digits[1], digits[2], digits[3], digits[4], digits[5]));
+    label.SetRichText(
+        fmt::format("<color=#ffb3b3>{}<color=#feffb3>{}{}<color=#b3ffbe>{}<color=#b3fff4>{}<color=#d5b3ff>{}",
+                    digits[0], digits[1], digits[2], digits[3], digits[4], digits[5]));
     return;
   }
   label.SetText(digits);

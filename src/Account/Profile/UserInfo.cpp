@@ -15,7 +15,9 @@ std::string UserInfo::_UserName() { return User().isLogin() ? User().userName() 
 
 std::string UserInfo::_UserIcon() { return User().isLogin() ? User().cPlayerDataMgr.cPlayerData.IconID : kDefaultId; }
 
-std::string UserInfo::_UserTitle() { return User().isLogin() ? User().cPlayerDataMgr.cPlayerData.AchievementID : kDefaultId; }
+std::string UserInfo::_UserTitle() {
+  return User().isLogin() ? User().cPlayerDataMgr.cPlayerData.AchievementID : kDefaultId;
+}
 
 float UserInfo::_Rate() { return User().isLogin() ? User().cRateMgr.rate : 0; }
 

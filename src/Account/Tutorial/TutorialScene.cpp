@@ -10,13 +10,15 @@ void AddWebGuides(Object& root) {
   ui::Modal& window = ui::Window(root, "Guides", {900, 520}, Caption("GUIDES ON THE WEB"));
   auto& menu = root.Add<tTutorialMenu>(window.object());
   const auto link = [&](int row, const ui::Words& words) -> Button& {
-    return ui::LinkButton(window.Body(), fmt::format("Guide {}", row + 1), window.Body().Area().Row(row, 3, 16), "Globe", words);
+    return ui::LinkButton(window.Body(), fmt::format("Guide {}", row + 1), window.Body().Area().Row(row, 3, 16),
+                          "Globe", words);
   };
   link(0, Caption("The notes")).OnTap(menu, &tTutorialMenu::TutorialLink1);
   link(1, Caption("Scores and unlocks")).OnTap(menu, &tTutorialMenu::TutorialLink2);
   link(2, Caption("Speed and timing")).OnTap(menu, &tTutorialMenu::TutorialLink3);
   window.AddCloseButton([&menu] { menu.Close(); });
-  ui::LinkButton(root, "GuidesButton", {64, 932, 460, 104}, "Globe", Caption("GUIDES ON THE WEB")).OnTap(menu, &tTutorialMenu::Open);
+  ui::LinkButton(root, "GuidesButton", {64, 932, 460, 104}, "Globe", Caption("GUIDES ON THE WEB"))
+      .OnTap(menu, &tTutorialMenu::Open);
 }
 
 }  // namespace
@@ -35,7 +37,8 @@ void BuildTutorialScene(Scene& scene) {
       .caption = ui::Label(notes, "LessonText", {36, 200, 388, 510}, {}, ui::kBody.Sized(30).Wrapped().FromTop()),
       .pageNumber = ui::Label(notes, "PageNumber", {36, 40, 388, 36}, {}, ui::kEyebrow.Sized(26)),
   });
-  ui::TextButton(page.root, "Previous", {1024, 932, 340, 104}, Caption("PREVIOUS")).OnTap(tutorial, &TutorialScripts::PageChange, false);
+  ui::TextButton(page.root, "Previous", {1024, 932, 340, 104}, Caption("PREVIOUS"))
+      .OnTap(tutorial, &TutorialScripts::PageChange, false);
   ui::PrimaryButton(page.root, "Next", ui::kPrimaryAction, "NEXT").OnTap(tutorial, &TutorialScripts::PageChange, true);
   AddWebGuides(page.root);
 }

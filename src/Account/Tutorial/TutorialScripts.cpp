@@ -13,10 +13,13 @@ struct Lesson {
 };
 
 constexpr std::array<Lesson, 5> kLessons{{
-    {Caption("Tap notes"), Caption("Touch the lane just as the note reaches the line.\n\nOn a keyboard, A S D F G H J K L ; are the lanes from left to right.")},
-    {Caption("Long notes"), Caption("Touch as the head reaches the line, and keep your finger on the lane until the tail has passed.")},
+    {Caption("Tap notes"), Caption("Touch the lane just as the note reaches the line.\n\nOn a keyboard, A S D F G H J "
+                                   "K L ; are the lanes from left to right.")},
+    {Caption("Long notes"),
+     Caption("Touch as the head reaches the line, and keep your finger on the lane until the tail has passed.")},
     {Caption("Hold notes"), Caption("These need no tap. Just have a finger resting on the lane as they pass.")},
-    {Caption("Moving lanes"), Caption("Lanes slide, split and change their width with the music. Follow the lane, not the place.")},
+    {Caption("Moving lanes"),
+     Caption("Lanes slide, split and change their width with the music. Follow the lane, not the place.")},
     {Caption("Damage notes"), Caption("Keep your fingers off the lane while these pass, or they cost you life.")},
 }};
 constexpr int kPages = kLessons.size();
