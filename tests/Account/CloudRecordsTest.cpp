@@ -2,10 +2,12 @@
 
 #include "Account/PlayFab/PlayFabUser.h"
 #include "Account/PlayFab/tTotalHighScoreManager.h"
+#include "Account/ScoreTool/ScoreToolUpload.h"
 #include "Account/User/MyUserData.h"
 #include "Common/InfoData/DanEmblemManager.h"
 #include "Common/InfoData/MedleyInfoManager.h"
 #include "Common/InfoData/SongPackInfoManager.h"
+#include "Support/FaultProxy.h"
 #include "Support/TestDevice.h"
 #include "Support/TestNetwork.h"
 
@@ -284,6 +286,20 @@ TEST_F(CloudRecordsTest, LeaderboardsGetTotalsAndHighLevelsButNotTheLastSong) {
   }
   net.server.Kill();
   EXPECT_ANY_THROW(Run(tTotalHighScoreManager::TotalHighScoreRegistration()));
+}
+
+TEST_F(CloudRecordsTest, TheScoreToolGetsEverySongButTheLast) {
+  ASSERT_TRUE(LogIn());
+  Run(Save(1, 990'000, Medal::FullCombo));
+  const test::FaultProxy proxy(net.server.Url());
+  net.settings.scoreToolUrl = proxy.Url();
+  Run(tScoreToolUserUpload::UploadUserData("A1", "0042", false));
+  Run(tScoreToolScoreUpload::UploadScoresDifficulty("A1", Master));
+
+  EXPECT_EQ(proxy.Count(R"({"user_id":"A1","pin":"0042","membership_status":false})"), 1);
+  EXPECT_EQ(proxy.Count(R"({"user_id":"A1","scores":[{"music_id":1,"difficulty_id":2,"score":990000,"clear_status":4},)"
+                        R"({"music_id":2,"difficulty_id":2,"score":0,"clear_status":0}]})"),
+            1);
 }
 
 }  // namespace
