@@ -1,5 +1,6 @@
 #include "Account/Profile/ProfileHeader.h"
 
+#include "Account/Achieve/tAchieveList.h"
 #include "Account/PopUpMenu/PopUpMenuScene.h"
 
 namespace olvex {
@@ -9,6 +10,7 @@ tUserTab& AddStrip(ui::Page& page, float right) {
   constexpr float kWidth = 690;
   Object& strip = ui::Panel(page.header, "UserTab", {right - kWidth, 12, kWidth, 88});
   ui::Label(strip, "RatingCaption", {520, 10, 146, 26}, "RATING", ui::kEyebrow.Sized(20).Right());
+  strip.Add<tAchieveList>();
   return strip.Add<tUserTab>({
       .userName = ui::Label(strip, "UserName", {116, 6, 320, 38}, {}, ui::kStrong.Sized(28)),
       .rating = ui::Label(strip, "Rating", {526, 32, 140, 48}, {}, ui::kNumber.Sized(38).Right()),

@@ -1,5 +1,6 @@
 #include "Account/Profile/ProfileParts.h"
 
+#include "Account/Achieve/tAchieveList.h"
 #include "Common/Image/IconInfoManager.h"
 #include "Common/InfoData/DanEmblemManager.h"
 #include "Platform/Text/NumberFormat.h"
@@ -34,9 +35,12 @@ TitlePlate::TitlePlate(Object& parent, std::string name, Rect rect)
       title(ui::Marquee(achieveBack.object(), "Mask", achieveBack.object().Area().Inset(16, 0),
                         ui::kBody.Sized(std::max(20.0f, std::round(rect.h / 2))).Centred())) {}
 
-void TitlePlate::Show(std::string_view) const {
-  achieveBack.SetSprite("TitleFrames/0");
-  title.TextChangeAuto("Nice to meet you!");
+void TitlePlate::Show(std::string_view achieveId) const {
+  constexpr int kFrames = 6;
+  const AchieveData* row = tAchieveList::Find(achieveId);
+  const bool known = row != nullptr && row->AchieveRank >= 0 && row->AchieveRank < kFrames;
+  achieveBack.SetSprite(fmt::format("TitleFrames/{}", known ? row->AchieveRank : 0));
+  title.TextChangeAuto(known ? std::string_view(row->AchieveStr) : "Nice to meet you!");
 }
 
 DanEmblem::DanEmblem(Object& parent, std::string name, Rect rect)

@@ -34,6 +34,11 @@ void Modal::Close() {
   animator_.SetTrigger("Close");
 }
 
+void Modal::Dismiss() {
+  Close();
+  Invoke(0.25, [this] { object().Destroy(); });
+}
+
 Button& Modal::AddCloseButton(std::function<void()> handler) {
   Button& button = GlyphButton(refs_.panel, "Close", {refs_.panel.rect.w - 108, 18, 88, 72}, "Close");
   return handler ? button.OnTap(std::move(handler)) : button.OnTap(*this, &Modal::Close);

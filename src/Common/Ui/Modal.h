@@ -21,6 +21,8 @@ class Modal : public Component {
   void Open();
   /// Touches pass through at once; the object turns inactive when the panel has faded.
   void Close();
+  /// Closes a window that was made for one use, and then destroys it.
+  void Dismiss();
   bool IsOpen() const { return object().IsActiveSelf() && object().takesTouches; }
 
   Object& Panel() const { return refs_.panel; }
