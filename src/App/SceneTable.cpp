@@ -7,6 +7,7 @@
 #include "Common/System/SceneName.h"
 #include "Download/DownloadScene.h"
 #include "Menu/MenuSceneManager.h"
+#include "SongSelect/Course/MedleySelectManager.h"
 #include "Title/TitleScene.h"
 
 namespace olvex {
@@ -23,6 +24,7 @@ std::vector<SceneEntry> SceneTable() {
       {SceneName::LaneSetting, BuildLaneSettingScene},
 
       // Selection
+      {SceneName::MedleySelect, BuildMedleySelectScene},
 
       // Results
 

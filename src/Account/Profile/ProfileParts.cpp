@@ -2,7 +2,6 @@
 
 #include "Account/Achieve/tAchieveList.h"
 #include "Common/Image/IconInfoManager.h"
-#include "Common/InfoData/DanEmblemManager.h"
 #include "Platform/Text/NumberFormat.h"
 
 namespace olvex {
@@ -50,16 +49,21 @@ DanEmblem::DanEmblem(Object& parent, std::string name, Rect rect)
       emblemNumber(ui::Art(root, "Number", root.Area())),
       emblemRibbon(ui::Art(root, "Ribbon", root.Area())) {}
 
+std::optional<int> DanEmblem::BandOf(int dan) {
+  constexpr std::array kBands{0, 0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6};
+  if (dan < 1 || dan > std::ssize(kBands)) return std::nullopt;
+  return kBands[dan - 1];
+}
+
 void DanEmblem::Show(int dan) const {
-  constexpr std::array kBackOfDan{0, 0, 0, 1, 1, 1, 2, 2, 3, 4, 5, 6};
-  if (dan <= 0) {
-    for (Image* layer : {&emblemBack, &emblemFrame, &emblemNumber, &emblemRibbon}) layer->sprite = nullptr;
-    return;
-  }
-  const auto status = DanEmblemManager::GetDanStatus(dan);
-  const bool hasPictures = dan <= std::ssize(kBackOfDan);
-  if (hasPictures) emblemBack.SetSprite(fmt::format("Emblem/Back{}", kBackOfDan[dan - 1]));
-  emblemNumber.SetSprite(hasPictures ? fmt::format("Emblem/Number{}", dan) : "");
+  if (dan > 0) return Show(dan, DanEmblemManager::GetDanStatus(dan));
+  for (Image* layer : {&emblemBack, &emblemFrame, &emblemNumber, &emblemRibbon}) layer->sprite = nullptr;
+}
+
+void DanEmblem::Show(int dan, const DanEmblemStatus& status) const {
+  const std::optional<int> band = BandOf(dan);
+  if (band) emblemBack.SetSprite(fmt::format("Emblem/Back{}", *band));
+  emblemNumber.SetSprite(band ? fmt::format("Emblem/Number{}", dan) : "");
   emblemFrame.SetSprite(status.IsGoldClear ? "Emblem/FrameGold" : "Emblem/FrameSilver");
   emblemRibbon.SetSprite(status.IsGoldFrame ? "Emblem/RibbonGold" : status.IsFrame ? "Emblem/RibbonSilver" : "");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/InfoData/DanEmblemManager.h"
 #include "Common/Ui/tScrollText.h"
 
 // The parts of a player's identity, for every card, strip and list that shows one.
@@ -28,6 +29,10 @@ struct DanEmblem {
 
   /// As the player has earned it; 0 shows none.
   void Show(int dan) const;
+  void Show(int dan, const DanEmblemStatus& status) const;
+
+  /// Which of the seven backs a grade has.
+  static std::optional<int> BandOf(int dan);
 
   Object& root;
   Image& emblemBack;

@@ -1,0 +1,52 @@
+#include "SongSelect/Course/Ms2Input.h"
+
+#include "Account/User/MyUserData.h"
+#include "Common/HandOff/RankingSelection.h"
+#include "Common/System/SceneName.h"
+#include "Common/System/ySaveData.h"
+#include "Platform/Text/NumberFormat.h"
+#include "Platform/Text/Unicode.h"
+
+namespace olvex {
+
+void Ms2Input::SettingOpen() {
+  const CourseItemData* course = refs_.songSelectMgr.SelectedCourse();
+  if (course == nullptr || course->IsLocked()) return;
+
+  const bool isRandom = course->kind == CourseItemData::Kind::Random;
+  refs_.settingSongName.SetText((isRandom ? "Random " : "") + course->MedleyName);
+  refs_.songSetting.SetActive(!isRandom);
+  refs_.randomLifeSetting.SetActive(isRandom);
+  isRandom ? refs_.songSelectMgr.LifeLevelChange(0) : refs_.settingJackets.Show(course->songs);
+  refs_.blueBoxTxt.SetText(NumberText(MyUserData::cUser().cPlayerDataMgr.cPlayerData.GetBlueBox(), "00"));
+  SetSpeed(ySaveData::LoadNotesSpeed() <= 4 ? 5 : ySaveData::LoadNotesSpeed());
+  refs_.setting.Open();
+}
+
+void Ms2Input::SpeedUpButton() {
+  if (refs_.songSelectMgr.setSpeed < 24) SetSpeed(refs_.songSelectMgr.setSpeed + 0.5f);
+}
+
+void Ms2Input::SpeedDownButton() {
+  if (refs_.songSelectMgr.setSpeed > 4) SetSpeed(refs_.songSelectMgr.setSpeed - 0.5f);
+}
+
+void Ms2Input::SetSpeed(float speed) {
+  refs_.songSelectMgr.setSpeed = speed;
+  ySaveData::SaveNotesSpeed(speed);
+  refs_.speedText.SetText(NumberText(speed - 3, "0.0"));
+}
+
+void Ms2Input::RankingOpen() {
+  const CourseItemData* course = refs_.songSelectMgr.SelectedCourse();
+  if (course == nullptr) return;
+  RankingSelection::songID = course->medleyId;
+  RankingSelection::songName = Unicode::Nfc(course->rankingSong);
+  RankingSelection::songNameDisplay = Unicode::Nfc(course->MedleyName);
+  RankingSelection::songLv = 10;
+  RankingSelection::songType = SongPlayMode::Medley;
+  RankingSelection::difficulty = Difficulty::Master;
+  Scene::Load(SceneName::Ranking);
+}
+
+}  // namespace olvex
