@@ -1,11 +1,10 @@
 #include "App/SceneTable.h"
 
-#include "Common/System/SceneName.h"
-#include "Game/GameScripts/tGameManager.h"
-#include "Game/LaneSetting/tLaneSettingMgr.h"
 #include "Account/Tutorial/TutorialScripts.h"
 #include "Common/System/SceneName.h"
 #include "Download/DownloadScene.h"
+#include "Game/GameScripts/tGameManager.h"
+#include "Game/LaneSetting/tLaneSettingMgr.h"
 #include "Menu/MenuSceneManager.h"
 #include "SongSelect/Course/MedleySelectManager.h"
 #include "Title/TitleScene.h"
@@ -15,8 +14,10 @@ namespace olvex {
 std::vector<SceneEntry> SceneTable() {
   return {
       // Start-up
-      {SceneName::Title, BuildTitleScene},       {SceneName::Credit, BuildCreditScene},
-      {SceneName::Download, BuildDownloadScene}, {SceneName::Menu, BuildMenuScene},
+      {SceneName::Title, BuildTitleScene},
+      {SceneName::Credit, BuildCreditScene},
+      {SceneName::Download, BuildDownloadScene},
+      {SceneName::Menu, BuildMenuScene},
       {SceneName::Tutorial, BuildTutorialScene},
 
       // Play

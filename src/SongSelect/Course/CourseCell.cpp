@@ -1,9 +1,8 @@
 #include "SongSelect/Course/CourseCell.h"
 
-#include "Account/User/MyUserData.h"
+#include "Account/Profile/EmblemUpdate.h"
 #include "Common/Image/MedalManager.h"
 #include "Common/Image/RankManager.h"
-#include "Common/System/Parse.h"
 #include "Common/Ui/Buttons.h"
 #include "Platform/Text/NumberFormat.h"
 
@@ -15,7 +14,8 @@ using Kind = CourseItemData::Kind;
 Color BandColor(const CourseItemData& item) {
   constexpr std::array kDanBands{ui::kGreen, ui::kCyan, ui::kBlue, ui::kLilac, ui::kOrange, ui::kMagenta, ui::kGold};
   const int level = item.MedleyDifficult;
-  if (item.kind == Kind::Medley) return level <= 8 ? ui::kCyan : level <= 12 ? ui::kOrange : level <= 14 ? ui::kViolet : ui::kRed;
+  if (item.kind == Kind::Medley)
+    return level <= 8 ? ui::kCyan : level <= 12 ? ui::kOrange : level <= 14 ? ui::kViolet : ui::kRed;
   const auto band = DanEmblem::BandOf(level);
   return band ? kDanBands[*band] : ui::kQuiet;
 }
@@ -23,7 +23,8 @@ Color BandColor(const CourseItemData& item) {
 Object& AddLock(Object& cell) {
   Object& lock = ui::Panel(cell, "Lock", {24, 84, 520, 104}, {.fill = ui::kInk.WithAlpha(0.85f)});
   ui::Glyph(lock, {24, 28, 48, 48}, "Lock", ui::kGold);
-  ui::Label(lock, "Text", {92, 0, 416, 104}, Caption("Opens with 20 playable charts of these levels"), ui::kBody.Sized(24).Wrapped());
+  ui::Label(lock, "Text", {92, 0, 416, 104}, Caption("Opens with 20 playable charts of these levels"),
+            ui::kBody.Sized(24).Wrapped());
   return lock;
 }
 
@@ -37,7 +38,8 @@ CourseCell::CourseCell()
       rules_(ui::Label(object(), "Rules", {24, 198, 520, 38}, {}, ui::kNote)),
       costTxt_(ui::Label(object(), "Cost", {716, 28, 60, 40}, {}, ui::kNumber.Sized(24).Painted(ui::kQuiet))),
       scoreTxt_(ui::Label(object(), "Score", {560, 134, 226, 54}, {}, ui::kNumber.Sized(42).Right())),
-      statusTxt_(ui::Label(object(), "Status", {560, 198, 226, 38}, {}, ui::kNumber.Sized(26).Painted(ui::kGold).Right())),
+      statusTxt_(
+          ui::Label(object(), "Status", {560, 198, 226, 38}, {}, ui::kNumber.Sized(26).Painted(ui::kGold).Right())),
       rank_(ui::Art(object(), "Rank", {806, 132, 104, 104})),
       medal_(ui::Art(object(), "Medal", {730, 82, 56, 56})),
       icon_(ui::Art(object(), "Reward", {798, 22, 120, 96})),
@@ -62,7 +64,8 @@ void CourseCell::UpdateContent(const CourseItemData& item) {
 void CourseCell::ShowRules(const CourseItemData& item) {
   costTxt_.SetText(fmt::format("x{}", item.Cost));
   if (item.kind == Kind::Medley) return rules_.SetText(fmt::format("Gauge Lv.{}", item.medley.gaugeLevel));
-  rules_.SetText(item.kind == Kind::Random ? "LIFE ----" : fmt::format("LIFE {}    GOLD {}以下", item.dan.life, item.dan.goldLife));
+  rules_.SetText(item.kind == Kind::Random ? "LIFE ----"
+                                           : fmt::format("LIFE {}    GOLD {}以下", item.dan.life, item.dan.goldLife));
 }
 
 void CourseCell::ShowRecord(const CourseItemData& item) {
@@ -78,7 +81,8 @@ void CourseCell::ShowAward(const CourseItemData& item) {
   emblem_.root.SetActive(item.kind == Kind::Dan);
   if (item.kind != Kind::Dan) return;
   const bool cleared = item.Status > Medal::None;
-  emblem_.Show(item.MedleyDifficult, {.IsClear = cleared, .IsGoldClear = item.Status > Medal::Clear, .IsFrame = false, .IsGoldFrame = false});
+  emblem_.Show(item.MedleyDifficult,
+               {.IsClear = cleared, .IsGoldClear = item.Status > Medal::Clear, .IsFrame = false, .IsGoldFrame = false});
   for (Image* layer : {&emblem_.emblemBack, &emblem_.emblemFrame, &emblem_.emblemNumber}) {
     layer->color = cleared ? kWhite : Color{0.5f, 0.5f, 0.5f};
   }
@@ -86,8 +90,7 @@ void CourseCell::ShowAward(const CourseItemData& item) {
 }
 
 void CourseCell::EmblemUpdate() {
-  const int worn = ParseInt(MyUserData::cUser().cPlayerDataMgr.cPlayerData.DanIconID).value_or(0);
-  Log::Debug("{} {}", worn, difficult_);
+  AddEmblemWindow().WindowInitialized(difficult_, olvex::EmblemUpdate::WornDan() == difficult_);
 }
 
 }  // namespace olvex

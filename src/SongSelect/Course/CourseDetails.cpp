@@ -13,15 +13,19 @@ CourseDetails::CourseDetails(Object& parent, Rect rect)
                      ui::Pill(row, "Difficulty", {rect.w - 140, 0, 140, 32})});
   }
   ui::Rule(root_, {0, 354, rect.w});
-  ui::Label(gaugeMedley_, "Text", gaugeMedley_.Area(), Caption("Three songs share one gauge. The course ends if it runs out."), ui::kNote.Wrapped());
+  ui::Label(gaugeMedley_, "Text", gaugeMedley_.Area(),
+            Caption("Three songs share one gauge. The course ends if it runs out."), ui::kNote.Wrapped());
 
   constexpr std::array<std::pair<const char*, Paint>, 5> kJudges{
       {{"JUST", ui::kRainbow}, {"JUST", ui::kGold}, {"GOOD", ui::kGreen}, {"OK", ui::kBlue}, {"MISS", ui::kQuiet}}};
-  ui::Label(lifeMedley_, "Caption", {0, 4, rect.w, 30}, Caption("LIFE FOR EACH JUDGEMENT"), ui::kEyebrow.Sized(20).Spaced(0.06f));
+  ui::Label(lifeMedley_, "Caption", {0, 4, rect.w, 30}, Caption("LIFE FOR EACH JUDGEMENT"),
+            ui::kEyebrow.Sized(20).Spaced(0.06f));
   for (int i = 0; i < std::ssize(kJudges); ++i) {
     const Rect column = lifeMedley_.Area().Column(i, kJudges.size());
-    ui::Label(lifeMedley_, "Judge", {column.x, 44, column.w, 30}, kJudges[i].first, ui::kNumber.Sized(22).Painted(kJudges[i].second).Centred());
-    damage_.push_back(&ui::Label(lifeMedley_, fmt::format("Damage {}", i + 1), {column.x, 76, column.w, 40}, {}, ui::kNumber.Sized(26).Centred()));
+    ui::Label(lifeMedley_, "Judge", {column.x, 44, column.w, 30}, kJudges[i].first,
+              ui::kNumber.Sized(22).Painted(kJudges[i].second).Centred());
+    damage_.push_back(&ui::Label(lifeMedley_, fmt::format("Damage {}", i + 1), {column.x, 76, column.w, 40}, {},
+                                 ui::kNumber.Sized(26).Centred()));
   }
 }
 

@@ -45,7 +45,8 @@ std::optional<CourseStage> StageAt(const CourseItemData& course, size_t index) {
   const MedleySongData& slot = course.medley.medleySongs[index];
   const SongProfile* profile = Grobal::Instance().cSongProfileMgr.FindSongProfile(slot.songFileName);
   if (profile == nullptr) return std::nullopt;
-  return CourseStage{slot.songFileName, profile->songId, slot.GetDifficulty(), profile->bpm, profile->decisionPriset, SpecialOf(*profile)};
+  return CourseStage{slot.songFileName, profile->songId,         slot.GetDifficulty(),
+                     profile->bpm,      profile->decisionPriset, SpecialOf(*profile)};
 }
 
 void HandOverRules(const CourseItemData& course, int songCount, int randomLife) {
@@ -101,7 +102,8 @@ bool HandOverCourse(const CourseItemData& course, const std::vector<CourseStage>
   using Play = SelectToGameDatas;
   const CourseStage& first = stages.front();
   const PlayModes mode = course.kind == Kind::Medley ? PlayModes::Medley : PlayModes::NewDan;
-  if (!Play::SetSongData(first.songName, first.songName, std::to_string(first.songId), first.eDiff, 1, first.bpm, first.priset, false, mode)) {
+  if (!Play::SetSongData(first.songName, first.songName, std::to_string(first.songId), first.eDiff, 1, first.bpm,
+                         first.priset, false, mode)) {
     return false;
   }
   Play::Ex = first.special;

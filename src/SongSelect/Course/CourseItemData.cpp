@@ -13,8 +13,10 @@ constexpr int kFirstRandomTier = 100;
 constexpr int kRavageNumber = 5;
 constexpr const char* kRandomJacket = "SongDatas/Random/Jacket";
 
-CourseItemData::Song Describe(const MedleySongData& slot, const SongsInfo* song, std::string_view fileName, bool readsFlags) {
-  const bool isRavage = slot.diffLevel == kRavageNumber || (readsFlags && slot.diffLevel == 3 && song && Contains(song->special, "Rav"));
+CourseItemData::Song Describe(const MedleySongData& slot, const SongsInfo* song, std::string_view fileName,
+                              bool readsFlags) {
+  const bool isRavage =
+      slot.diffLevel == kRavageNumber || (readsFlags && slot.diffLevel == 3 && song && Contains(song->special, "Rav"));
   const std::string jacket = SongData::GetJacket(fileName);
   return {song ? song->displayName : "?????", jacket.empty() ? kRandomJacket : jacket,
           DifficultyAppearance::GetAppearanceSetting(slot.GetDifficulty(), isRavage ? "Rav" : "")};
@@ -23,18 +25,28 @@ CourseItemData::Song Describe(const MedleySongData& slot, const SongsInfo* song,
 }  // namespace
 
 CourseItemData::CourseItemData(const MedleyInfo& course)
-    : kind(Kind::Medley), MedleyName(course.medleyName), medleyId(course.medleyId), MedleyDifficult(course.medleyDiffLevel),
-      Cost(course.cost), rankingSong(course.medleySongs.back().songFileName), medley(course) {
+    : kind(Kind::Medley),
+      MedleyName(course.medleyName),
+      medleyId(course.medleyId),
+      MedleyDifficult(course.medleyDiffLevel),
+      Cost(course.cost),
+      rankingSong(course.medleySongs.back().songFileName),
+      medley(course) {
   for (const MedleySongData& slot : course.medleySongs) {
-    songs.push_back(Describe(slot, Grobal::Instance().cSongsInfoMgr.FindSongsInfo(slot.songFileName), slot.songFileName, false));
+    songs.push_back(
+        Describe(slot, Grobal::Instance().cSongsInfoMgr.FindSongsInfo(slot.songFileName), slot.songFileName, false));
   }
   backdrop = songs.back().jacket;
   ReadRecord();
 }
 
 CourseItemData::CourseItemData(const DanInfo& course)
-    : kind(course.medleyDiffLevel >= kFirstRandomTier ? Kind::Random : Kind::Dan), MedleyName(course.medleyName),
-      medleyId(course.medleyId), MedleyDifficult(course.medleyDiffLevel), Cost(course.cost), dan(course) {
+    : kind(course.medleyDiffLevel >= kFirstRandomTier ? Kind::Random : Kind::Dan),
+      MedleyName(course.medleyName),
+      medleyId(course.medleyId),
+      MedleyDifficult(course.medleyDiffLevel),
+      Cost(course.cost),
+      dan(course) {
   for (const MedleySongData& slot : course.medleySongs) {
     if (slot.IsEmpty()) break;
     const SongsInfo* song = Grobal::Instance().cSongsInfoMgr.FindSongsInfo(ParseInt(slot.songFileName).value_or(-1));
@@ -46,7 +58,8 @@ CourseItemData::CourseItemData(const DanInfo& course)
 }
 
 void CourseItemData::ReadRecord() {
-  const auto record = MyUserData::cUser().cSongPlayDataMgr.GetSongPlayData(SongPlayMode::Medley, Difficulty::Master, medleyId);
+  const auto record =
+      MyUserData::cUser().cSongPlayDataMgr.GetSongPlayData(SongPlayMode::Medley, Difficulty::Master, medleyId);
   Score = record.Score;
   Status = record.Medal;
 }

@@ -24,7 +24,8 @@ std::vector<MedleyGeneItemData> CourseFolders(std::string_view medleyName) {
   }
   GenreInfoManager genres;
   genres.ReadGenreInfo();
-  for (const MedleyGenreInfo& genre : medleyName == "NewDAN" ? genres.GetNewDanGenre() : genres.GetMedleyEventGenre(medleyName)) {
+  for (const MedleyGenreInfo& genre :
+       medleyName == "NewDAN" ? genres.GetNewDanGenre() : genres.GetMedleyEventGenre(medleyName)) {
     folders.push_back({genre.genreName, genre.medleyFileName, genre.isLife, genre.unlockId});
   }
   return folders;

@@ -1,5 +1,6 @@
 #include "SongSelect/Course/MedleySelectManager.h"
 
+#include "Account/Achieve/tAchieveList.h"
 #include "Common/HandOff/ResultData.h"
 #include "Common/HandOff/SelectToGameDatas.h"
 #include "Common/InfoData/MedleyInfoManager.h"
@@ -65,7 +66,8 @@ void MedleySelectManager::ModChange(std::string_view modname) {
 }
 
 void MedleySelectManager::ShowOptions() {
-  for (const auto& [marker, on] : {std::pair{&refs_.judgeAdCg, ySaveData::LoadSetting()}, {&refs_.mirrorCg, SelectToGameDatas::Mirror}}) {
+  for (const auto& [marker, on] :
+       {std::pair{&refs_.judgeAdCg, ySaveData::LoadSetting()}, {&refs_.mirrorCg, SelectToGameDatas::Mirror}}) {
     marker->alpha = on ? 1 : 0.5f;
     ui::SetSelected(*marker, on);
   }
@@ -80,7 +82,8 @@ void MedleySelectManager::LifeLevelChange(int value) {
 
 void MedleySelectManager::AchieveUpdate(std::string_view achieveID) {
   Log::Debug("{}", achieveID);
-  refs_.randomAchieve.Show(achieveID);
+  const AchieveData* title = tAchieveList::FindContaining(achieveID);
+  refs_.randomAchieve.Show(title != nullptr ? title->AchieveID : "");
 }
 
 Task<> MedleySelectManager::SongStart() {

@@ -43,8 +43,11 @@ void BuildMedleySelectScene(Scene& scene) {
   auto& manager = root.Add<MedleySelectManager>({
       .fade = page.fade,
       .backspr = page.backdrop,
-      .folders = ui::List<MedleyGeneItemData>(page.root, "Folders", kFolders, {.cell = MedleyGeneCell::kSize, .anchor = 0.3f}, BuildCell<MedleyGeneCell>),
-      .courses = ui::List<CourseItemData>(page.root, "Courses", kCourses, {.cell = CourseCell::kSize, .gap = 16, .anchor = 0.3f}, BuildCell<CourseCell>),
+      .folders = ui::List<MedleyGeneItemData>(
+          page.root, "Folders", kFolders, {.cell = MedleyGeneCell::kSize, .anchor = 0.3f}, BuildCell<MedleyGeneCell>),
+      .courses =
+          ui::List<CourseItemData>(page.root, "Courses", kCourses,
+                                   {.cell = CourseCell::kSize, .gap = 16, .anchor = 0.3f}, BuildCell<CourseCell>),
       .emptyNote = ui::EmptyNote(page.root, "Empty", kCourses, "Note", Caption("There are no courses here.")),
       .details = CourseDetails(side, {28, 30, 412, 500}),
       .startButton = start,
@@ -72,7 +75,8 @@ void BuildMedleySelectScene(Scene& scene) {
   speed.down.OnTap(input, &Ms2Input::SpeedDownButton);
   speed.up.OnTap(input, &Ms2Input::SpeedUpButton);
   window.AddCloseButton([&input] { input.SettingClose(); });
-  ui::PrimaryButton(body, "Play", {body.rect.w - 460, 446, 460, 104}, Caption("PLAY")).OnTap(input, &Ms2Input::PlayButton);
+  ui::PrimaryButton(body, "Play", {body.rect.w - 460, 446, 460, 104}, Caption("PLAY"))
+      .OnTap(input, &Ms2Input::PlayButton);
 }
 
 }  // namespace olvex
