@@ -1,5 +1,6 @@
 #include "App/SceneTable.h"
 
+#include "Account/ProfileScenes.h"
 #include "Account/Tutorial/TutorialScripts.h"
 #include "Common/System/SceneName.h"
 #include "Download/DownloadScene.h"
@@ -7,6 +8,7 @@
 #include "Game/LaneSetting/tLaneSettingMgr.h"
 #include "Menu/MenuSceneManager.h"
 #include "SongSelect/Course/MedleySelectManager.h"
+#include "SongSelect/Pelmora/Pelmora.h"
 #include "Title/TitleScene.h"
 
 namespace olvex {
@@ -30,6 +32,16 @@ std::vector<SceneEntry> SceneTable() {
       // Results
 
       // Profile
+      {SceneName::Ranking, BuildRankingScene},
+      {SceneName::RateList, BuildRateListScene},
+      {SceneName::Shop, BuildShopScene},
+      {SceneName::IconSelect, BuildIconSelectScene},
+      {SceneName::PartnerSelect, BuildPartnerSelectScene},
+      {SceneName::News, BuildNewsScene},
+      {SceneName::Gacha, BuildGachaScene},
+      {SceneName::PlayFabTest, BuildDataTransferScene},
+      {SceneName::Pelmora, BuildPelmoraScene},
+      {SceneName::PelmoraRanking, BuildPelmoraRankingScene},
 
       // Eight
 

@@ -1,4 +1,6 @@
+#include "Account/DataTransfer/DataTransferInfomation.h"
 #include "Account/Profile/ProfileHeader.h"
+#include "Account/Ranking/tTotalScoreRanking.h"
 #include "Common/Ui/Kit.h"
 #include "Menu/MenuSceneManager.h"
 #include "Menu/tMenuInpt.h"
@@ -6,8 +8,8 @@
 namespace olvex {
 namespace {
 
-constexpr Rect kTiles{848, 160, 1008, 692};
-constexpr Rect kLinks{64, 896, 1792, 110};
+constexpr Rect kTiles{848, 148, 1008, 692};
+constexpr Rect kLinks{64, 864, 1792, 100};
 
 Rect TileSlot(int column, int row) { return kTiles.Column(column, 2, 24).Row(row, 3, 24); }
 
@@ -52,7 +54,7 @@ class RaiseOnceRead final : public Component {
 void BuildMenuScene(Scene& scene) {
   ui::Page page(scene, "MENU", Caption("Choose a mode"));
   page.BackTo(SceneName::Title);
-  AddProfileHeader(page);
+  AddDataTransferNotice(page, AddProfileHeader(page).menu);
   Object& tiles = page.root.AddChild("Tiles");
   Animator& online = FoldOut(page.root, "OnlineModes", TileSlot(0, 1), ui::kLilac);
   Animator& courses = FoldOut(page.root, "CourseModes", TileSlot(1, 0), ui::kGold);
@@ -76,7 +78,7 @@ void BuildMenuScene(Scene& scene) {
   ui::PrimaryButton(guestApril.Body(), "GuestPlay", {492, 276, 400, 96}, Caption("PLAY"))
       .OnTap(menu, &tMenuInpt::AprilFoolGuestButton);
 
-  ui::Tile(tiles, "FreePlay", {64, 160, 760, 692},
+  ui::Tile(tiles, "FreePlay", {64, 148, 760, 692},
            {"Menu/FreePlay", "FREE PLAY", Caption("Play any song you like"), ui::kMagenta})
       .OnTap(menu, &tMenuInpt::SongSlectButton);
   ui::Tile(tiles, "Event", TileSlot(0, 0), {"Menu/Event", "EVENT", Caption("Unlock new songs")})
@@ -98,14 +100,15 @@ void BuildMenuScene(Scene& scene) {
   FoldOutButton(online, 1, "Pelmora", "Crown", Caption("TOURNAMENT")).OnTap(menu, &tMenuInpt::PelmoraButton);
 
   const auto link = [&](int slot, const char* name, const char* symbol, const char* label) -> Button& {
-    return ui::LinkButton(tiles, name, kLinks.Column(slot, 6, 20), symbol, label);
+    return ui::LinkButton(tiles, name, kLinks.Column(slot, 7, 16), symbol, label);
   };
   link(0, "Special", "Star", "SPECIAL").OnTap(menu, &tMenuInpt::AprilFoolButton);
-  link(1, "Shop", "Cart", "SHOP").OnTap(menu, &tMenuInpt::ShopButton);
-  link(2, "Icon", "Person", "ICON").OnTap(menu, &tMenuInpt::IconButton);
-  link(3, "Titles", "Tag", "TITLE").OnTap(menu, &tMenuInpt::SceneChange, SceneName::AchieveSelect);
-  link(4, "News", "News", "NEWS").OnTap(menu, &tMenuInpt::NewsButton);
-  link(5, "Contact", "Question", "CONTACT").OnTap(menu, &tMenuInpt::ContactTap);
+  link(1, "Rankings", "Crown", "RANKING").OnTap(AddTotalScoreRanking(page.root), &tTotalScoreRanking::Open);
+  link(2, "Shop", "Cart", "SHOP").OnTap(menu, &tMenuInpt::ShopButton);
+  link(3, "Icon", "Person", "ICON").OnTap(menu, &tMenuInpt::IconButton);
+  link(4, "Titles", "Tag", "TITLE").OnTap(menu, &tMenuInpt::SceneChange, SceneName::AchieveSelect);
+  link(5, "News", "News", "NEWS").OnTap(menu, &tMenuInpt::NewsButton);
+  link(6, "Contact", "Question", "CONTACT").OnTap(menu, &tMenuInpt::ContactTap);
 }
 
 }  // namespace olvex
