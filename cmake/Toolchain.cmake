@@ -13,3 +13,7 @@ if(OLVEX_SANITIZE)
   # SDL unloads EGL when it quits, which would make the graphics driver's own tables look leaked.
   add_link_options(-Wl,--no-as-needed -l:libEGL.so.1)
 endif()
+
+if(OLVEX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
