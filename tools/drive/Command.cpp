@@ -16,6 +16,7 @@ const Commands& AllCommands() {
     Commands commands;
     AddMonkeyCommand(commands);
     AddStartCommands(commands);
+    AddGalleryCommand(commands);
     AddTimeCommands(commands);
     AddInputCommands(commands);
     AddScreenCommands(commands);

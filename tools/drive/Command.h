@@ -42,6 +42,7 @@ using Commands = std::map<std::string, Command, std::less<>>;
 
 void AddMonkeyCommand(Commands& commands);
 void AddStartCommands(Commands& commands);
+void AddGalleryCommand(Commands& commands);
 void AddTimeCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
