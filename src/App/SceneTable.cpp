@@ -32,6 +32,7 @@ std::vector<SceneEntry> SceneTable() {
       // Results
 
       // Profile
+      {SceneName::AchieveSelect, BuildAchieveSelectScene},
       {SceneName::Ranking, BuildRankingScene},
       {SceneName::RateList, BuildRateListScene},
       {SceneName::Shop, BuildShopScene},

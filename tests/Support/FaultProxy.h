@@ -36,6 +36,8 @@ class FaultProxy {
   /// Spoils every request whose path or body contains `mark`, after letting `spared` of them through.
   void Fail(std::string mark, Fault fault = Fault::ErrorStatus, int spared = 0);
   void Heal();
+  /// For a server that has started again at a new address; call it while no game is running.
+  void Redirect(std::string serverUrl) { serverUrl_ = std::move(serverUrl); }
   /// How many requests so far contained `mark`.
   int Count(std::string_view mark) const;
 

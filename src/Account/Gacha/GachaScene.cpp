@@ -11,7 +11,7 @@ namespace {
 constexpr int kPulls = 10;
 constexpr Rect kMachine{110, 180, 576, 720};
 constexpr Rect kTray{760, 148, 1096, 760};
-constexpr Rect kSlots{808, 330, 1000, 400};
+constexpr Rect kSlots{808, 360, 1000, 420};
 
 Rect SlotOf(int pull) { return kSlots.Row(pull / 5, 2).Column(pull % 5, 5).Centred(160, 160); }
 
@@ -50,7 +50,7 @@ Lottery BuildLottery(Object& root) {
             ui::kNote.Sized(28).Centred());
   Lottery lottery{
       .machine = ui::Art(root, "Machine", kMachine, "Gacha/Machine").object(),
-      .hint = ui::Label(tray, "TapToOpen", {40, 630, kTray.w - 80, 70}, Caption("Tap to open them"),
+      .hint = ui::Label(tray, "TapToOpen", {40, 660, kTray.w - 80, 70}, Caption("Tap to open them"),
                         ui::kStrong.Sized(40).Painted(ui::kGold).Centred())
                   .object(),
   };

@@ -14,7 +14,8 @@ class IconCell final : public ListCell<IconItemData> {
   void UpdateContent(const IconItemData& item) override {
     ShowIcon(image_, item.IconId);
     lockObj_.SetActive(!item.IsUnlock);
-    inUse_.SetActive(item.IconId == UserInfo::_UserIcon());
+    const std::string worn = UserInfo::_UserIcon();
+    inUse_.SetActive(item.IconId == (IconInfoManager::AnalysisIconId(worn) ? worn : IconInfoManager::DEFAULT_ICONID));
     ui::SetSelected(object(), IsSelected());
   }
 

@@ -37,13 +37,26 @@ void BuildWelcome(Object& window, ShopWindowSelect& tabs) {
             ui::kBody.Sized(30).Wrapped().FromTop());
 
   const auto aisle = [&](int slot, const char* name, int windowId, std::string_view picture, const ui::Words& caption) {
-    ui::Tile(window, std::string("To") + name,
-             window.Area().Row(1, 2, 24).Column(slot, 3, 24).Inset(0, 16).Moved(0, -16), {picture, name, caption})
-        .OnTap(tabs, &ShopWindowSelect::SwitchWindow, windowId);
+    Object& card = ui::Panel(window, std::string("To") + name, window.Area().Row(1, 2, 24).Column(slot, 3, 24));
+    ui::Art(card, "Picture", {24, 24, 412, 280}, picture, Fit::Cover);
+    ui::Label(card, "Text", {26, 316, 408, 52}, name, ui::kHeading);
+    ui::Label(card, "Caption", {26, 368, 408, 40}, caption, ui::kNote);
+    card.Add<Button>().OnTap(tabs, &ShopWindowSelect::SwitchWindow, windowId);
   };
   aisle(0, "PACK", 2, "SongDatas/CandyVoltage/Jacket", Caption("Songs in sets of three"));
   aisle(1, "SALE", 4, "SongDatas/RedlineHeart/Jacket", Caption("One song at a time"));
-  aisle(2, "ICON", 5, "Menu/Online", Caption("A new face for your profile"));
+  aisle(2, "ICON", 5, ShopItemInfoManager::GetShopItemSprite("a2_01"), Caption("A new face for your profile"));
+}
+
+/// What the player gives and what comes back, box by box.
+void AddRatePicture(Object& panel) {
+  constexpr int kColumns = 5;
+  constexpr Rect kHeap{680, 48, 620, 336};
+  ui::Art(panel, "Given", {200, 146, 140, 140}, "Ui/YellowBox");
+  ui::Glyph(panel, {470, 180, 72, 72}, "Right", ui::kQuiet);
+  for (int box = 0; box < PurchasedItemController::PURCHASED_BLUEBOX_15; ++box) {
+    ui::Art(panel, "Received", kHeap.Row(box / kColumns, 3, 16).Column(box % kColumns, kColumns), "Ui/BlueBox");
+  }
 }
 
 void BuildExchange(Object& window, ShopController& till) {
@@ -57,6 +70,7 @@ void BuildExchange(Object& window, ShopController& till) {
   ui::Label(root, "About", {460, 168, 920, 110},
             Caption("Blue boxes pay for events, courses and boss battles.\nExchange as often as you like."),
             ui::kNote.Sized(26).Wrapped().FromTop());
+  AddRatePicture(ui::Panel(window, "Rate", window.Area().Row(1, 2, 24), ui::look::kSunken));
   root.Add<Exchange>({.blueBoxFrames = frame, .cShopCtrl = till});
 }
 

@@ -88,7 +88,7 @@ Object& EmptyNote(Object& parent, std::string name, Rect rect, std::string_view 
 
 void Badge::SetColor(Color color) const {
   back.style.fill = color;
-  text.SetPaint(0.3f * color.r + 0.6f * color.g + 0.1f * color.b > 0.62f ? kInk : kText);
+  text.SetPaint(0.21f * color.r + 0.72f * color.g + 0.07f * color.b > 0.62f ? kInk : kText);
 }
 
 Badge Pill(Object& parent, std::string name, Rect rect, const Words& words, Color color) {
