@@ -14,7 +14,6 @@ namespace {
 
 TEST(Ranking, EachSelectionHasItsStatisticAndItsWayBack) {
   using enum SongPlayMode;
-  using enum Difficulty;
   const struct {
     SongPlayMode mode;
     int id;
@@ -22,13 +21,13 @@ TEST(Ranking, EachSelectionHasItsStatisticAndItsWayBack) {
     int lbjId;
     std::string title, statistic, origin;
   } cases[] = {
-      {Regular, 12, Hard, 0, "Song", "0012_1", "SongSelect"},
-      {Medley, 2101, Master, 0, "1DAN", "2101_2", "MedleySelect"},
-      {LBJudge, 12, Master, 4, "Song", "5800_4_LimitBreakJudge", "LbJudgeChallenge"},
-      {LBJudge, 12, Master, 99, "Total", "5900_0_TotalLimitBreakJudge", "LbJudgeChallenge"},
-      {TotalRanking, 3, Insanity, 0, "Total", "9999_3_TotalScoreInsanity", "Menu"},
-      {TotalRanking, 10010, Master, 0, "Rate", "9999_10_Rating", "Menu"},
-      {Eight, 3, Master, 0, "Extra", "6000_EightExtra", "SongSelect"},
+      {Regular, 12, Difficulty::Hard, 0, "Song", "0012_1", "SongSelect"},
+      {Medley, 2101, Difficulty::Master, 0, "1DAN", "2101_2", "MedleySelect"},
+      {LBJudge, 12, Difficulty::Master, 4, "Song", "5800_4_LimitBreakJudge", "LbJudgeChallenge"},
+      {LBJudge, 12, Difficulty::Master, 99, "Total", "5900_0_TotalLimitBreakJudge", "LbJudgeChallenge"},
+      {TotalRanking, 3, Difficulty::Insanity, 0, "Total", "9999_3_TotalScoreInsanity", "Menu"},
+      {TotalRanking, 10010, Difficulty::Master, 0, "Rate", "9999_10_Rating", "Menu"},
+      {Eight, 3, Difficulty::Master, 0, "Extra", "6000_EightExtra", "SongSelect"},
   };
   for (const auto& c : cases) {
     RankingSelection::songType = c.mode;

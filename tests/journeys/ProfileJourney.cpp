@@ -107,7 +107,7 @@ TEST(News, ImagesAreFetchedOnceAndAFailedOneIsNotKept) {
 TEST(News, AnItemLeadsToTheGachaWhoseTwoTitlesAreKept) {
   World world;
   Player player(world);
-  player.Do("press News\nuntil scene News\nuntil tappable Cell 0\nwheel -4 1300 600\npress Cell 4\nuntil scene Gacha");
+  player.Do("press News\nuntil scene News\nuntil tappable Cell 0\nwheel 4 1300 600\npress Cell 4\nuntil scene Gacha");
   for (int pull = 0; pull < 2; ++pull) {
     if (pull > 0) player.Do("press Again");
     player.Do("press Pull\nwait 1\ntap Tray");

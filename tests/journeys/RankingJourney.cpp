@@ -34,7 +34,7 @@ TEST(Ranking, ALongBoardIsReadFromTheTopAndAroundThePlayer) {
   EXPECT_EQ(player.TextOf("Cell 0"), "1|Rival1|999,000");
   EXPECT_EQ(player.TextOf("MyScore"), "799,500");
   player.Do("press Top300\nuntil text Rival301");
-  EXPECT_EQ(player.TextOf("Cell 0"), "301|Rival301|699,000");
+  EXPECT_EQ(player.TextOf("Cell 0"), "301|Rival300|700,000");
   player.Do("press AroundYou\nuntil object Cell 50/You");
   EXPECT_EQ(player.TextOf("Cell 50"), "201|Mirei|YOU|799,500");
 

@@ -38,7 +38,7 @@ void Buy(Game& game, const Aisle& aisle, const std::string& outcome = "is yours!
 TEST(Shop, WhatIsBoughtIsPaidForOnceAndCanBeUsed) {
   World world;
   Player player(world, WithYellowBoxes(13));
-  player.Do("press Shop\nuntil scene Shop");
+  player.Do("press Shop\nuntil scene Shop\nuntil tappable PackTab");
   EXPECT_EQ(player.TextOf("YellowBoxCount"), "x13");
 
   // A second tap while the question is on its way, and then "No", buy nothing.
@@ -85,7 +85,7 @@ TEST(Shop, WhatIsBoughtIsPaidForOnceAndCanBeUsed) {
 TEST(Shop, AWriteThatFailsLeavesTheBoxesAndAGuestIsTurnedAway) {
   World world;
   Player player(world, WithYellowBoxes(10));
-  player.Do("press Shop\nuntil scene Shop");
+  player.Do("press Shop\nuntil scene Shop\nuntil tappable PackTab");
   const std::vector<std::pair<Aisle, const char*>> writes{
       {kIcons, kPlayerKey}, {kIcons, kIconKey}, {kExchange, kPlayerKey},
       {kPacks, kPlayerKey}, {kPacks, kUnlockKey}, {kPacks, kPackKey},
@@ -104,7 +104,7 @@ TEST(Shop, AWriteThatFailsLeavesTheBoxesAndAGuestIsTurnedAway) {
   EXPECT_THAT(player.account.Read(kPackKey).dump(), HasSubstr("SugarRushPack"));
 
   Guest guest(world);
-  guest.Do("press Shop\nuntil scene Shop");
+  guest.Do("press Shop\nuntil scene Shop\nuntil tappable PackTab");
   Ask(guest, kPacks);
   Acknowledge(guest, "Log in to use the shop");
   guest.Do("press Back\nuntil scene Menu");

@@ -83,7 +83,9 @@ Task<bool> UserController::RateAfter(Task<bool> save) {
 
 Task<bool> UserController::PurchasedSongPack(std::string songPackId, int cost, int resendNumber) {
   Log::Debug("cost{}", cost);
-  return cPlayerDataMgr.Purchase(cost, DeliverPack(std::move(songPackId), resendNumber), resendNumber);
+  // Another device may have bought it since the shop listed it.
+  const int due = cSongPackDataMgr.ExistsSongPack(songPackId) ? 0 : cost;
+  return cPlayerDataMgr.Purchase(due, DeliverPack(std::move(songPackId), resendNumber), resendNumber);
 }
 
 Task<bool> UserController::DeliverPack(std::string songPackId, int resendNumber) {
