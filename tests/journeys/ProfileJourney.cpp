@@ -17,7 +17,8 @@ TEST(Profile, OnlyWhatIsEarnedCanBeWornAndAFailedWriteChangesNothing) {
                         {"0201_SongScore_Regular_Hard", played},
                         {"0202_SongScore_Regular_Master", played},
                         {"0500_AchievementData", R"([{"AchievementID":"pl_FirstLight_0"}])"_json},
-                        {"0100_BossData", R"([{"BossID":"Ferrox","TotalDamage":210},{"BossID":"Kohaku","TotalDamage":239}])"_json}});
+                        {"0100_BossData",
+                         R"([{"BossID":"Ferrox","TotalDamage":210},{"BossID":"Kohaku","TotalDamage":239}])"_json}});
 
   player.Do("press Tiles/Icon\nuntil scene IconSelect\npress Cell 2");
   EXPECT_FALSE(player.Sees("Set"));
@@ -68,7 +69,9 @@ TEST(Profile, TheTransferNoticeShowsOnceARunUntilItIsTickedAway) {
   EXPECT_FALSE(game.Sees("TransferNotice"));
 
   game.Restart();
-  game.Do("boot\npress TransferToggle\npress NoticeTransfer\nuntil scene PlayFabTest\npress OpenLogin\nuntil tappable LoginMail");
+  game.Do(
+      "boot\npress TransferToggle\npress NoticeTransfer\nuntil scene PlayFabTest\npress OpenLogin\nuntil tappable "
+      "LoginMail");
   game.Do("type LoginMail " + elsewhere.email + "\ntype LoginPassword " + Account::kPassword);
   game.Do("press LoginButton\npress Button1\nuntil scene Title\nboot\nwait 1");
   EXPECT_EQ(game.TextOf("UserName"), "Mirei");

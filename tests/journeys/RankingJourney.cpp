@@ -16,8 +16,10 @@ void AddRivals(World& world) {
   db.Transaction([&] {
     for (std::int64_t id = 1; id <= kRivals; ++id) {
       const std::string name = fmt::format("Rival{}", id);
-      db.Execute("INSERT INTO players (id, email, display_name, password_hash) VALUES (?, ?, ?, '')", id, name + "@localhost", name);
-      db.Execute("INSERT INTO statistics (player, name, value) VALUES (?, '9999_2_TotalScoreMaster', ?)", id, 1'000'000 - id * 1000);
+      db.Execute("INSERT INTO players (id, email, display_name, password_hash) VALUES (?, ?, ?, '')", id,
+                 name + "@localhost", name);
+      db.Execute("INSERT INTO statistics (player, name, value) VALUES (?, '9999_2_TotalScoreMaster', ?)", id,
+                 1'000'000 - id * 1000);
     }
   });
   world.server.Restart();
@@ -52,7 +54,7 @@ TEST(Ranking, ALongBoardIsReadFromTheTopAndAroundThePlayer) {
   player.account.Submit("2051_2", 765'432);
   player.Do("press AroundYou\nuntil object Cell 0/You");
   EXPECT_EQ(player.TextOf("MyScore"), "0765432");
-  player.Do("press Back\nuntil scene Pelmora");
+  player.Do("press Back\nuntil scene Pelmora\npress Enter\nuntil scene MedleySelect\nuntil text PELMORA Qualifier");
 }
 
 }  // namespace

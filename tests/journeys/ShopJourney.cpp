@@ -27,7 +27,9 @@ Account::Records WithYellowBoxes(int count) { return {{kPlayerKey, {{"YellowBoxP
 
 void Ask(Game& game, const Aisle& aisle) { game.Do("press " + aisle.tab + "\npress " + aisle.buy); }
 
-void Acknowledge(Game& game, const std::string& text) { game.Do("until text " + text + "\npress Button1\nuntil gone Button1"); }
+void Acknowledge(Game& game, const std::string& text) {
+  game.Do("until text " + text + "\npress Button1\nuntil gone Button1");
+}
 
 void Buy(Game& game, const Aisle& aisle, const std::string& outcome = "is yours!") {
   Ask(game, aisle);
@@ -87,7 +89,7 @@ TEST(Shop, AWriteThatFailsLeavesTheBoxesAndAGuestIsTurnedAway) {
   Player player(world, WithYellowBoxes(10));
   player.Do("press Shop\nuntil scene Shop\nuntil tappable PackTab");
   const std::vector<std::pair<Aisle, const char*>> writes{
-      {kIcons, kPlayerKey}, {kIcons, kIconKey}, {kExchange, kPlayerKey},
+      {kIcons, kPlayerKey}, {kIcons, kIconKey},   {kExchange, kPlayerKey},
       {kPacks, kPlayerKey}, {kPacks, kUnlockKey}, {kPacks, kPackKey},
   };
   for (const auto& [aisle, key] : writes) {

@@ -30,8 +30,11 @@ void AchieveSelectManager::Start() {
   tBGMPlayer::Instance().TitleMusicPlay();
   std::vector<AchieveItemData> items;
   for (const AchieveData* title : tAchieveList::achieveDisplayListDatas) items.push_back({title->AchieveIndex});
-  refs_.owned.SetText(fmt::format("{} / {}", std::ranges::count_if(tAchieveList::achieveDatas, &AchieveData::IsUnlock), items.size()));
-  refs_.gridView.onSelectionChanged = [this](int index) { AchieveInfoUpdate(refs_.gridView.Items()[index].AchieveIndex); };
+  refs_.owned.SetText(
+      fmt::format("{} / {}", std::ranges::count_if(tAchieveList::achieveDatas, &AchieveData::IsUnlock), items.size()));
+  refs_.gridView.onSelectionChanged = [this](int index) {
+    AchieveInfoUpdate(refs_.gridView.Items()[index].AchieveIndex);
+  };
   refs_.gridView.UpdateData(std::move(items));
   ui::SelectByIndexField(refs_.gridView, refs_.selectIndexInputField);
 }
@@ -54,7 +57,8 @@ Task<> AchieveSelectManager::SetTitleId(std::string achieveId) {
   constexpr int kRounds = 2;
   achieveChangeWaitFlg_ = true;
   refs_.loadingObj.SetActive(true);
-  const bool saved = co_await Retry(kRounds, [achieveId] { return MyUserData::cUser().cPlayerDataMgr.ChangeAchieveIdAsync(achieveId, 0); });
+  const bool saved = co_await Retry(
+      kRounds, [achieveId] { return MyUserData::cUser().cPlayerDataMgr.ChangeAchieveIdAsync(achieveId, 0); });
   refs_.loadingObj.SetActive(false);
   achieveChangeWaitFlg_ = false;
   if (!saved) {

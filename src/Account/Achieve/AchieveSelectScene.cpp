@@ -51,16 +51,20 @@ void BuildAchieveSelectScene(Scene& scene) {
   const PickerPage picker(scene, "TITLE", Caption("Choose your title"));
   Object& root = picker.page.root;
   const Grid::Layout layout{.cell = {588, 88}, .columns = 2, .PaddingTop = 2, .PaddingBottom = 2};
-  auto& manager = root.AddChild("AchieveManager").Add<AchieveSelectManager>({
-      .gridView = ui::GridList<AchieveItemData>(root, "Titles", PickerPage::kGrid, layout, ui::CellOf<AchieveCell>),
-      .selectIndexInputField = picker.AddIndexField(),
-      .owned = picker.AddCounter(),
-      .unlockBack = BuildPreview(picker.detail),
-      .scrollTextUnlockMethod = ui::Marquee(picker.detail, "UnlockTerms", PickerPage::kUnlockTerms, ui::kStrong.Sized(30)),
-      .setButton = picker.set,
-      .loadingObj = BuildSavingCover(root),
-      .userTab = picker.userTab,
-  });
+  auto& manager =
+      root.AddChild("AchieveManager")
+          .Add<AchieveSelectManager>({
+              .gridView =
+                  ui::GridList<AchieveItemData>(root, "Titles", PickerPage::kGrid, layout, ui::CellOf<AchieveCell>),
+              .selectIndexInputField = picker.AddIndexField(),
+              .owned = picker.AddCounter(),
+              .unlockBack = BuildPreview(picker.detail),
+              .scrollTextUnlockMethod =
+                  ui::Marquee(picker.detail, "UnlockTerms", PickerPage::kUnlockTerms, ui::kStrong.Sized(30)),
+              .setButton = picker.set,
+              .loadingObj = BuildSavingCover(root),
+              .userTab = picker.userTab,
+          });
   picker.set.button.OnTap(manager, &AchieveSelectManager::AchieveSetButtonPush);
 }
 

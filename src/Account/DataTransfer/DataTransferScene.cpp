@@ -31,7 +31,8 @@ void AddDataTransferNotice(ui::Page& page, tPopUpMenu& popUpMenu) {
   Toggle& toggle = ui::CheckBox(strip, "TransferToggle", {850, 8, 350, 72}, Caption("Don't show again"));
   auto& notice = strip.Add<Notice>({.popUpMenu = popUpMenu, .fade = page.fade, .toggle = toggle});
   toggle.onChanged = [&notice](bool) { notice.OnChangeToggle(); };
-  ui::TextButton(strip, "NoticeRegister", {1212, 8, 220, 72}, MyUserData::IsAutoLoginMode() ? Caption("My account") : Caption("Sign up"))
+  ui::TextButton(strip, "NoticeRegister", {1212, 8, 220, 72},
+                 MyUserData::IsAutoLoginMode() ? Caption("My account") : Caption("Sign up"))
       .OnTap(notice, &Notice::OnClickRegistButton);
   ui::TextButton(strip, "NoticeTransfer", {1444, 8, 240, 72}, Caption("Transfer data"))
       .OnTap(notice, &Notice::OnClickTransferButton);

@@ -49,8 +49,7 @@ void AddRangeButtons(Object& root, Leaderboard& board, RankingRange range) {
 }
 
 Leaderboard& BuildBoard(ui::Page& page, RankingRange& range) {
-  const SnappingList::Layout rows{.cell = {kRows.w, kRowHeight},
-                                  .anchor = range.IsYourRank ? 0.5f : kRowHeight / 2 / kRows.h};
+  const SnappingList::Layout rows{.cell = {kRows.w, kRowHeight}, .fillsArea = true};
   Object& empty = ui::EmptyNote(page.root, "Empty", kRows, "Crown", Caption("Nobody is ranked here yet."));
   empty.SetActive(false);
   auto& board = page.root.Add<Leaderboard>({

@@ -2,6 +2,7 @@
 
 #include "Account/RateList/RateCheckMain.h"
 #include "Common/Image/DifficultyAppearance.h"
+#include "Common/System/tLevelConverters.h"
 #include "Common/Ui/Buttons.h"
 #include "Platform/Text/NumberFormat.h"
 
@@ -35,7 +36,7 @@ void RateCheckCell::UpdateContent(const RateCheckItemData& row) {
   jacket_.SetSprite(row.Jacket);
   name_.TextChangeAuto(row.SongName);
   score_.SetText(NumberText(row.Score, "000,000"));
-  level_.text.SetText(NumberText(row.Level, "0.0"));
+  level_.text.SetText(row.Level == tLevelConverters::LevelFloat(kUnknownLevel) ? "?" : FormatNumber(row.Level, "0.0"));
   level_.SetColor(DifficultyAppearance::COLOR_DIFF[row.eDiff]);
   rate_.SetPaint(counts && row.Rate > 0 ? ui::kGold : ui::kQuiet);
   rateValue_ = row.Rate;

@@ -2,13 +2,16 @@
 
 #include "Account/User/MyUserData.h"
 #include "Common/SongData/SongData.h"
+#include "Common/System/tLevelConverters.h"
 
 namespace olvex {
 
 std::vector<RateCheckItemData> RateCheckMain::RowsOf(std::span<const RateManager::RateInfo> best) {
   constexpr size_t kListed = 80;
   std::vector<RateCheckItemData> rows;
-  for (const auto& chart : best.first(std::min(best.size(), kListed))) {
+  for (const auto& chart : best) {
+    if (rows.size() > kListed) break;
+    if (chart.Level == tLevelConverters::LevelFloat(kNoChartLevel)) continue;
     rows.push_back({.SongName = chart.DisplayName,
                     .Level = chart.Level,
                     .Score = chart.Score,

@@ -18,7 +18,7 @@ class RateCheckMain : public Component {
 
   void DisplayRateValueChange() { isTotal = !isTotal; }
 
-  /// The first eighty of `best`, with the separator after those that count.
+  /// The first eighty of `best` that exist, with the separator after those that count.
   static std::vector<RateCheckItemData> RowsOf(std::span<const RateManager::RateInfo> best);
 
  private:

@@ -37,9 +37,8 @@ void BuildRateListScene(Scene& scene) {
   AddProfileHeader(page);
   tBGMPlayer::Instance().TitleMusicPlay();
 
-  auto& rows = ui::List<RateCheckItemData>(page.root, "Charts", kRows,
-                                           {.cell = {kRows.w, kRowHeight}, .anchor = kRowHeight / 2 / kRows.h},
-                                           ui::CellOf<RateCheckCell>);
+  auto& rows = ui::List<RateCheckItemData>(
+      page.root, "Charts", kRows, {.cell = {kRows.w, kRowHeight}, .fillsArea = true}, ui::CellOf<RateCheckCell>);
   BuildSummary(page.root, page.root.Add<RateCheckMain>(rows));
   if (MyUserData::cUser().cRateMgr.GetBestRate().empty()) {
     ui::EmptyNote(page.root, "Empty", kRows, "Note", Caption("Log in and play to earn a rating."));

@@ -77,7 +77,7 @@ void BuildExchange(Object& window, ShopController& till) {
 template <class Item, class Cell>
 ScrollView<Item>& Shelf(Object& window, int rows, float gap, ShopController& till) {
   const Vec2 cell = window.Area().Row(0, rows, gap).Size();
-  return ui::List<Item>(window, "List", window.Area(), {.cell = cell, .gap = gap, .anchor = cell.y / 2 / window.rect.h},
+  return ui::List<Item>(window, "List", window.Area(), {.cell = cell, .gap = gap, .fillsArea = true},
                         [&till](Object& root) -> Cell& { return root.Add<Cell>(till); });
 }
 

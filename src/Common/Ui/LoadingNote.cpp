@@ -12,7 +12,10 @@ LoadingNote::LoadingNote(Object& parent, std::string name, Rect rect)
 void LoadingNote::Fail(const Words& reason) const {
   text.SetText(reason.View());
   text.SetPaint(kOrange);
-  Glyph(root, root.Area().Centred(40, 40).Moved(0, -50), "Warning", kOrange);
+  Object& spinner = *root.Find("Spinner");
+  spinner.SetActive(false);
+  Hexagon(root, "Hexagon", spinner.rect.Centre(), 140, kPanel.WithAlpha(0.6f), kOrange, 3);
+  Glyph(root, spinner.rect.Centred(60, 60), "Warning", kOrange);
 }
 
 }  // namespace olvex::ui

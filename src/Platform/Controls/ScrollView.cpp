@@ -22,9 +22,18 @@ void SnappingList::SelectCell(int index) {
   UpdateSelection(index);
 }
 
+float SnappingList::Anchor() const {
+  if (!layout_.fillsArea) return layout_.anchor;
+  const float area = object().rect.Size()[AxisOf(layout_)];
+  const float cell = layout_.cell[AxisOf(layout_)];
+  const float end = std::max(ScrollEnd(), 1.0f);
+  const float travel = std::min(area - cell, end * PitchOf(layout_));
+  return (cell / 2 + travel * std::clamp(scroller().Position() / end, 0.0f, 1.0f)) / area;
+}
+
 std::pair<int, int> SnappingList::RangeOnShow() const {
   const float rows = object().rect.Size()[AxisOf(layout_)] / PitchOf(layout_);
-  const int first = static_cast<int>(std::floor(scroller().Position() - rows * layout_.anchor + 0.5f));
+  const int first = static_cast<int>(std::floor(scroller().Position() - rows * Anchor() + 0.5f));
   return {first, first + static_cast<int>(std::ceil(rows)) + 1};
 }
 
@@ -38,7 +47,7 @@ RecyclingList::Slot SnappingList::SlotOf(int index) const {
 
   Vec2 middle = area / 2.0f;
   middle[axis] =
-      area[axis] * layout_.anchor + rowsAway * PitchOf(layout_) + std::clamp(rowsAway, -1.0f, 1.0f) * growth[axis] / 2;
+      area[axis] * Anchor() + rowsAway * PitchOf(layout_) + std::clamp(rowsAway, -1.0f, 1.0f) * growth[axis] / 2;
   return {Rect{middle.x, middle.y}.Centred(size.x, size.y), std::clamp(middle[axis] / area[axis], 0.0f, 1.0f), focus};
 }
 

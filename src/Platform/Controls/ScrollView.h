@@ -15,6 +15,9 @@ class SnappingList : public RecyclingList {
     /// Where the selected row rests, from 0 at the head of the area to 1 at its tail.
     float anchor = 0.5f;
     bool horizontal = false;
+    /// In place of `anchor`: the resting place travels from head to tail with the selection, so that the rows start at
+    /// the head and leave no gap at either end.
+    bool fillsArea = false;
   };
 
   /// Selects another row that exists and scrolls to it; otherwise does nothing.
@@ -32,6 +35,7 @@ class SnappingList : public RecyclingList {
   float ScrollEnd() const final { return static_cast<float>(CellCount() - 1); }
   std::pair<int, int> RangeOnShow() const final;
   Slot SlotOf(int index) const final;
+  float Anchor() const;
 
   Layout layout_;
 };
