@@ -7,6 +7,7 @@
 #include "Game/GameScripts/tGameManager.h"
 #include "Game/LaneSetting/tLaneSettingMgr.h"
 #include "Menu/MenuSceneManager.h"
+#include "Result/ResultScenes.h"
 #include "SongSelect/Course/MedleySelectManager.h"
 #include "SongSelect/Pelmora/Pelmora.h"
 #include "Title/TitleScene.h"
@@ -30,6 +31,14 @@ std::vector<SceneEntry> SceneTable() {
       {SceneName::MedleySelect, BuildMedleySelectScene},
 
       // Results
+      {SceneName::Result, BuildResultScene},
+      {SceneName::ChartLabResult, BuildChartLabResultScene},
+      {SceneName::EventResult, BuildEventResultScene},
+      {SceneName::MedleyResult, BuildMedleyResultScene},
+      {SceneName::OlderResult, BuildOlderResultScene},
+      {SceneName::OlderChartLabResult, BuildOlderChartLabResultScene},
+      {SceneName::OlderEventResult, BuildOlderEventResultScene},
+      {SceneName::OlderMedleyResult, BuildOlderMedleyResultScene},
 
       // Profile
       {SceneName::AchieveSelect, BuildAchieveSelectScene},

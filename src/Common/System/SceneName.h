@@ -13,6 +13,10 @@ inline constexpr const char* Game = "Game";
 inline constexpr const char* LaneSetting = "LaneSetting";
 inline constexpr const char* Result = "Result";
 inline constexpr const char* ChartLabResult = "ChartLabResult";
+inline constexpr const char* OlderResult = "OlderResult";
+inline constexpr const char* OlderChartLabResult = "OlderChartLabResult";
+inline constexpr const char* OlderEventResult = "OlderEventResult";
+inline constexpr const char* OlderMedleyResult = "OlderMedleyResult";
 
 inline constexpr const char* Ranking = "Ranking";
 inline constexpr const char* Shop = "Shop";

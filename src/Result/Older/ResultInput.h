@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Common/System/SceneChangeCamera.h"
+#include "Common/System/TapRecogniser.h"
+#include "Result/Older/OlderResult.h"
+#include "Result/Sharing/tShare.h"
+
+namespace olvex {
+
+/// The controls of the older song, chart-lab and event results, and the taps on their named objects.
+class ResultInput : public Component {
+ public:
+  struct Refs {
+    OlderResult& screen;
+    SceneChangeCamera& sceneChangeCamera;
+    tFade& fade;
+  };
+
+  explicit ResultInput(Refs refs) : refs_(refs) {}
+
+  void HomeButtonPush();
+  void EventButtonPush();
+  void RetryButtonPush();
+  void Tweet() { StartTask(tShare::Tweet()); }
+  void ClTweet() { StartTask(refs_.screen.Tweet()); }
+
+ private:
+  void Update() override;
+  void Activate(std::string_view name);
+
+  Refs refs_;
+  TapRecogniser taps_{0.1f};
+};
+
+}  // namespace olvex
