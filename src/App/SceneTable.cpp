@@ -4,6 +4,7 @@
 #include "Account/Tutorial/TutorialScripts.h"
 #include "Common/System/SceneName.h"
 #include "Download/DownloadScene.h"
+#include "Eight/EightScenes.h"
 #include "Game/GameScripts/tGameManager.h"
 #include "Game/LaneSetting/tLaneSettingMgr.h"
 #include "Menu/MenuSceneManager.h"
@@ -54,6 +55,10 @@ std::vector<SceneEntry> SceneTable() {
       {SceneName::PelmoraRanking, BuildPelmoraRankingScene},
 
       // Eight
+      {SceneName::EightSelect, BuildEightSelectScene},
+      {SceneName::Eight, BuildEightScene},
+      {SceneName::EightResult, BuildEightResultScene},
+      {SceneName::EightIhenList, BuildEightIhenListScene},
 
       // Multiplayer
   };

@@ -21,6 +21,7 @@ const Commands& AllCommands() {
     AddInputCommands(commands);
     AddScreenCommands(commands);
     AddPlayCommands(commands);
+    AddEightCommands(commands);
     return commands;
   }();
   return all;

@@ -47,6 +47,7 @@ void AddTimeCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
 void AddPlayCommands(Commands& commands);
+void AddEightCommands(Commands& commands);
 
 /// The clock of the running play, or of the last one.
 float PlayClock();

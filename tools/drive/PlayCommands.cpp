@@ -5,6 +5,7 @@
 #include "Common/System/SceneName.h"
 #include "Common/System/tBGMPlayer.h"
 #include "Common/System/ySaveData.h"
+#include "Eight/Play/EightMusicPlayer.h"
 #include "drive/Command.h"
 #include "drive/Player.h"
 
@@ -123,6 +124,8 @@ void AddPlayCommands(Commands& commands) {
   };
 }
 
-float PlayClock() { return tMusicPlayerGame::playTime; }
+float PlayClock() {
+  return Scene::Name() == SceneName::Eight ? EightMusicPlayer::playTime : tMusicPlayerGame::playTime;
+}
 
 }  // namespace olvex::drive

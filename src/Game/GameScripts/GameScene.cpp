@@ -32,13 +32,6 @@ void AddBackground(Scene& scene) {
   AddMaskImages(scene, SongData::GetMaskImages(song));
 }
 
-Object& GameOverCover(Scene& scene) {
-  Object& cover = ui::Box(scene.Canvas(), "GameOver", kCanvas, ui::kInk.WithAlpha(0.7f)).object();
-  AddBanner(cover, "Banner", "GAME OVER", Paint::Across({ui::kMagenta, ui::kRed})).SetActive(true);
-  cover.SetActive(false);
-  return cover;
-}
-
 }  // namespace
 
 tGameManager::Refs BuildPlayField(Scene& scene) {
@@ -66,7 +59,7 @@ tGameManager::Refs BuildPlayField(Scene& scene) {
       .hud = hud,
       .ready = scene.Canvas().AddChild("Ready", {576, 400, 768, 168}).Add<Ready>(),
       .autoCaption = ui::Pill(scene.Canvas(), "AutoPlay", {840, 28, 240, 48}, "AUTO PLAY").object(),
-      .gameOverCover = GameOverCover(scene),
+      .gameOverCover = AddGameOverCover(scene.Canvas()),
       .fade = AddFade(scene),
   };
 }

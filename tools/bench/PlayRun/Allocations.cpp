@@ -9,10 +9,14 @@ thread_local std::int64_t allocations = 0;
 
 }  // namespace
 
-// The array and no-throw forms come through these.
-void* operator new(std::size_t size) {
+// The array forms come through these. The no-throw form is here because a sanitizer brings its own.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new(std::size_t size) {
+  if (void* memory = operator new(size, std::nothrow)) return memory;
   throw std::bad_alloc();
 }
 

@@ -9,7 +9,8 @@ JudgeEffect::JudgeEffect(Style style) : Image(style.effSpr.front()), style_(std:
   blend = style_.blend;
 }
 
-void JudgeEffect::Generate(int judge, float x) {
+void JudgeEffect::Generate(int judge, float x, float zoomFactor) {
+  zoomFactor_ = zoomFactor;
   if (judge < std::ssize(style_.effSpr)) sprite = style_.effSpr[judge];
   color.a = 1;
   object().position = {x, 0, 0};
@@ -20,7 +21,7 @@ void JudgeEffect::Generate(int judge, float x) {
 
 void JudgeEffect::Update() {
   const float delta = Time::Delta();
-  object().scale += style_.zoomVec * delta;
+  object().scale += style_.zoomVec * zoomFactor_ * delta;
   if (style_.isRotate) object().rotation.z += 100 * delta;
   if (style_.isSplash) object().position.y += 2.2f * delta;
   color.a -= 2 * delta;

@@ -24,12 +24,14 @@ class JudgeEffect : public Image {
 
   explicit JudgeEffect(Style style);
 
-  void Generate(int judge, float x);
+  /// It grows `zoomFactor` times as fast as its style says.
+  void Generate(int judge, float x, float zoomFactor = 1);
 
  private:
   void Update() override;
 
   Style style_;
+  float zoomFactor_ = 1;
 };
 
 }  // namespace olvex

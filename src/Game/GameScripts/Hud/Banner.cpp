@@ -47,4 +47,11 @@ Object& AddBanner(Object& parent, std::string name, const char* words, Paint pai
   return banner;
 }
 
+Object& AddGameOverCover(Object& parent) {
+  Object& cover = ui::Box(parent, "GameOver", kCanvas, ui::kInk.WithAlpha(0.7f)).object();
+  AddBanner(cover, "Banner", "GAME OVER", Paint::Across({ui::kMagenta, ui::kRed})).SetActive(true);
+  cover.SetActive(false);
+  return cover;
+}
+
 }  // namespace olvex

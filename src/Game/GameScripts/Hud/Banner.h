@@ -11,4 +11,7 @@ namespace olvex {
 /// it then fades away again.
 Object& AddBanner(Object& parent, std::string name, const char* words, Paint paint, float seconds = 0);
 
+/// The dimmed screen of a lost play. It starts inactive.
+Object& AddGameOverCover(Object& parent);
+
 }  // namespace olvex
