@@ -10,6 +10,7 @@
 #include "Menu/MenuSceneManager.h"
 #include "Result/ResultScenes.h"
 #include "SongSelect/Course/MedleySelectManager.h"
+#include "SongSelect/FreePlay/tSongSelectManager.h"
 #include "SongSelect/Pelmora/Pelmora.h"
 #include "Title/TitleScene.h"
 
@@ -29,6 +30,7 @@ std::vector<SceneEntry> SceneTable() {
       {SceneName::LaneSetting, BuildLaneSettingScene},
 
       // Selection
+      {SceneName::SongSelect, BuildSongSelectScene},
       {SceneName::MedleySelect, BuildMedleySelectScene},
 
       // Results
