@@ -3,11 +3,21 @@
 #include "Account/User/MyUserData.h"
 #include "Common/MessageBox/MessageBox.h"
 #include "Common/System/NowLoding.h"
+#include "Platform/Core/Log.h"
 
 namespace olvex {
 namespace {
 
 int Balance() { return MyUserData::cUser().cPlayerDataMgr.cPlayerData.YellowBoxPurchased; }
+
+/// Should it fail, the records in hand will do.
+Task<> ReloadRecords() {
+  try {
+    co_await MyUserData::cUser().GetUserData(0);
+  } catch (const std::exception& error) {
+    Log::Error("The records could not be reloaded: {}", error.what());
+  }
+}
 
 }  // namespace
 
@@ -27,8 +37,7 @@ Task<bool> ShopController::Confirm(Offer offer) {
   }
   if (offer.kind == Offer::Kind::Pack) NowLoding::Show();
   if (offer.kind != Offer::Kind::Icon) {
-    // Should the reload fail, the records in hand will do.
-    co_await MyUserData::cUser().GetUserData(0);
+    co_await ReloadRecords();
     UpdateYellowBoxCount();
   }
   if (Balance() < offer.cost) {
