@@ -82,6 +82,13 @@ TEST(Shop, WhatIsBoughtIsPaidForOnceAndCanBeUsed) {
   player.Do("press Cell " + std::to_string(last - 3) + "\npress Set\nuntil object InUse");
   EXPECT_EQ(player.account.Read(kPlayerKey)["IconID"], "a2_01");
   EXPECT_EQ(player.Find("UserIcon")["sprite"], player.Find("Detail/Icon")["sprite"]);
+
+  // The search is the last folder of the song select.
+  for (const std::string song : {"Candy Voltage", "Alleycat Shuffle"}) {
+    player.Do(
+        "load Menu\npress FreePlay\nuntil scene SongSelect\nwait 1\nwheel 99 180 600\nuntil tappable SearchInput");
+    player.Do("type SearchInput " + song + "\nwait 1\npress Start\npress Play\nuntil scene Game\nuntil text " + song);
+  }
 }
 
 TEST(Shop, AWriteThatFailsLeavesTheBoxesAndAGuestIsTurnedAway) {
