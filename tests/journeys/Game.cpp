@@ -82,7 +82,7 @@ json Game::Do(std::string_view script) {
   std::istringstream lines{std::string(script)};
   for (std::string line; std::getline(lines >> std::ws, line);) {
     answer = Ask(line);
-    if (!answer.contains("error")) continue;
+    if (answer["ok"]) continue;
     failed_ = true;
     throw std::runtime_error(line + ": " + answer["error"].get<std::string>() +
                              "\nOn screen: " + TextsUnder(Ask("dump"), ""));

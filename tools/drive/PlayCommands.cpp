@@ -110,7 +110,7 @@ void AddPlayCommands(Commands& commands) {
     call.driver.Until("the play clock", [&] { return PlayClock() >= seconds; });
   };
   commands["result"] = [](Call& call) {
-    call.answer.update({{"score", ResultData::score},
+    nlohmann::json counts({{"score", ResultData::score},
                         {"pjust", ResultData::pjust},
                         {"just", ResultData::just},
                         {"good", ResultData::good},
@@ -121,6 +121,11 @@ void AddPlayCommands(Commands& commands) {
                         {"late", ResultData::late},
                         {"lbjust", ResultData::lbjust},
                         {"clear", ResultData::Clear}});
+    // At the top of an answer "ok" says that the command worked, so there the count needs another name.
+    call.answer["result"] = counts;
+    call.answer["okCount"] = counts["ok"];
+    counts.erase("ok");
+    call.answer.update(counts);
   };
 }
 

@@ -33,10 +33,10 @@ int Serve(const Engine::Options& options) {
   while (const auto line = NextLine(driver)) {
     if (Arguments(*line).IsEmpty()) continue;
     nlohmann::json answer = Execute(driver, *line);
-    const bool ok = !answer.contains("error");
+    const bool ok = answer["ok"];
     allOk &= ok;
-    // "ok" leads the line. `result` also has a count of that name, which follows it.
-    if (answer["ok"].is_boolean()) answer.erase("ok");
+    // "ok" leads the line.
+    answer.erase("ok");
     const std::string fields = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::cout << fmt::format("{{\"ok\":{}{}{}", ok, answer.empty() ? "" : ",", fields.substr(1)) << std::endl;
   }

@@ -4,7 +4,6 @@
 #include "Common/HandOff/ResultData.h"
 #include "Common/HandOff/SelectToGameDatas.h"
 #include "Common/InfoData/MedleyInfoManager.h"
-#include "Common/MessageBox/MessageBox.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/Ssv3PlayerPlefs.h"
 #include "Common/System/tBGMPlayer.h"
@@ -87,16 +86,14 @@ void MedleySelectManager::AchieveUpdate(std::string_view achieveID) {
 }
 
 Task<> MedleySelectManager::SongStart() {
-  if (SelectedCourse() == nullptr || std::exchange(isSongStartExecution, true)) co_return;
+  if (SelectedCourse() == nullptr || !BeginStart()) co_return;
   refs_.fade.FadeOut();
   SelectToGameDatas::NoteSpeed = setSpeed;
   if (co_await Prepare(*SelectedCourse())) {
     co_await Delay(0.7);
     co_return ChangeScene();
   }
-  refs_.fade.Uncover();
-  isSongStartExecution = false;
-  co_await MessageBox::Show(MsgId::Message_FFFF0000);
+  co_await AbandonStart(refs_.fade);
 }
 
 Task<bool> MedleySelectManager::Prepare(CourseItemData course) {

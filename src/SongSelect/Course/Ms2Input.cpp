@@ -6,6 +6,7 @@
 #include "Common/System/ySaveData.h"
 #include "Platform/Text/NumberFormat.h"
 #include "Platform/Text/Unicode.h"
+#include "SongSelect/PlaySteps.h"
 
 namespace olvex {
 
@@ -19,22 +20,15 @@ void Ms2Input::SettingOpen() {
   refs_.randomLifeSetting.SetActive(isRandom);
   isRandom ? refs_.songSelectMgr.LifeLevelChange(0) : refs_.settingJackets.Show(course->songs);
   refs_.blueBoxTxt.SetText(NumberText(MyUserData::cUser().cPlayerDataMgr.cPlayerData.GetBlueBox(), "00"));
-  SetSpeed(ySaveData::LoadNotesSpeed() <= 4 ? 5 : ySaveData::LoadNotesSpeed());
+  PlaySteps::LiftSlowestSpeed();
+  refs_.songSelectMgr.setSpeed = ySaveData::LoadNotesSpeed();
+  refs_.speedText.SetText(PlaySteps::SpeedText(refs_.songSelectMgr.setSpeed));
   refs_.setting.Open();
 }
 
-void Ms2Input::SpeedUpButton() {
-  if (refs_.songSelectMgr.setSpeed < 24) SetSpeed(refs_.songSelectMgr.setSpeed + 0.5f);
-}
-
-void Ms2Input::SpeedDownButton() {
-  if (refs_.songSelectMgr.setSpeed > 4) SetSpeed(refs_.songSelectMgr.setSpeed - 0.5f);
-}
-
-void Ms2Input::SetSpeed(float speed) {
-  refs_.songSelectMgr.setSpeed = speed;
-  ySaveData::SaveNotesSpeed(speed);
-  refs_.speedText.SetText(NumberText(speed - 3, "0.0"));
+void Ms2Input::StepSpeed(bool up) {
+  PlaySteps::StepSpeed(refs_.songSelectMgr.setSpeed, up);
+  refs_.speedText.SetText(PlaySteps::SpeedText(refs_.songSelectMgr.setSpeed));
 }
 
 void Ms2Input::RankingOpen() {

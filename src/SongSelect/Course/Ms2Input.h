@@ -25,12 +25,12 @@ class Ms2Input : public Component {
   void SettingOpen();
   void SettingClose() { refs_.setting.Close(); }
   void PlayButton() { refs_.songSelectMgr.StartTask(refs_.songSelectMgr.SongStart()); }
-  void SpeedUpButton();
-  void SpeedDownButton();
+  void SpeedUpButton() { StepSpeed(true); }
+  void SpeedDownButton() { StepSpeed(false); }
   void RankingOpen();
 
  private:
-  void SetSpeed(float speed);
+  void StepSpeed(bool up);
 
   Refs refs_;
 };
