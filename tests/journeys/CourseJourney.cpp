@@ -13,7 +13,9 @@ constexpr const char* kBegin = "press Start\npress Play\nuntil scene Game";
 
 /// Enters the course select by one of the menu's two buttons and turns the folder column on by `folder` entries.
 void OpenFolder(Game& game, const char* family, int folder) {
-  game.Do(fmt::format("press Course\npress {}\nuntil scene MedleySelect\nuntil tappable Ranking\nwheel {} 200 500\nwait 0.5", family, folder));
+  game.Do(fmt::format(
+      "press Course\npress {}\nuntil scene MedleySelect\nuntil tappable Ranking\nwheel {} 200 500\nwait 0.5", family,
+      folder));
 }
 
 /// Plays the running course's songs and gives the total.
@@ -51,12 +53,11 @@ TEST(Course, AFourSongDanCarriesItsLifeOverAndItsEmblemCanBeWorn) {
   OpenFolder(game, "Dan", 6);
   EXPECT_EQ(game.TextOf("Courses/Cell 0/Name"), "7DAN A");
 
-  // The first song's end is let go by, and the second begins with what life is left.
   game.Do(kBegin);
-  game.Do("wait 0.1\nplayto 75");
-  game.Do("wait 4\nplay\nwait 1");
-  EXPECT_EQ(game.Scene(), "Game");
-  EXPECT_FALSE(game.Reads("400"));
+  game.Do("playto 30");
+  EXPECT_EQ(game.TextOf("Life"), "400");
+  game.Do("wait 3\nplay\nwait 1");
+  EXPECT_THAT(std::stoi(game.TextOf("Life")), testing::AllOf(testing::Gt(300), testing::Lt(400)));
   game.Do("until scene MedleyResult\nuntil object Next");
   EXPECT_FALSE(game.Sees("EmblemWindow"));
 

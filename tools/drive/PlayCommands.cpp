@@ -111,16 +111,16 @@ void AddPlayCommands(Commands& commands) {
   };
   commands["result"] = [](Call& call) {
     nlohmann::json counts({{"score", ResultData::score},
-                        {"pjust", ResultData::pjust},
-                        {"just", ResultData::just},
-                        {"good", ResultData::good},
-                        {"ok", ResultData::ok},
-                        {"miss", ResultData::miss},
-                        {"maxcombo", ResultData::maxcombo},
-                        {"fast", ResultData::fast},
-                        {"late", ResultData::late},
-                        {"lbjust", ResultData::lbjust},
-                        {"clear", ResultData::Clear}});
+                           {"pjust", ResultData::pjust},
+                           {"just", ResultData::just},
+                           {"good", ResultData::good},
+                           {"ok", ResultData::ok},
+                           {"miss", ResultData::miss},
+                           {"maxcombo", ResultData::maxcombo},
+                           {"fast", ResultData::fast},
+                           {"late", ResultData::late},
+                           {"lbjust", ResultData::lbjust},
+                           {"clear", ResultData::Clear}});
     // At the top of an answer "ok" says that the command worked, so there the count needs another name.
     call.answer["result"] = counts;
     call.answer["okCount"] = counts["ok"];
