@@ -19,7 +19,7 @@ Color LevelColor(int level) {
 EightIhenCell& BuildCell(Object& root, EightIhenCell::Use use) {
   root.Add<Shape>(ui::look::kPlain);
   const float middle = root.rect.h / 2;
-  const Rect mark{root.rect.w - 54, 14, 36, 36};
+  const Rect mark{root.rect.w - 50, 8, 34, 34};
   return root.Add<EightIhenCell>(
       EightIhenCell::Refs{
           .level = ui::LevelBadge(root, "Level", {52, middle}, 72),
@@ -48,8 +48,10 @@ void EightIhenCell::UpdateContent(const EightIhenItemData& itemData) {
 EightIhenGridView& AddIhenGrid(Object& parent, Rect rect, int columns, EightIhenCell::Use use) {
   constexpr float kScrollBarRoom = 20;
   const float width = Rect{0, 0, rect.w - 2 * kScrollBarRoom, 0}.Column(0, columns, kSpacing).w;
+  // A cleared play's phases fit on one screen.
+  const float height = use == EightIhenCell::Use::Result ? 90 : 104;
   return ui::GridList<EightIhenItemData>(parent, "Grid", rect,
-                                         {{width, 104}, columns, kSpacing, kSpacing, kPadding, kPadding},
+                                         {{width, height}, columns, kSpacing, kSpacing, kPadding, kPadding},
                                          [use](Object& root) -> EightIhenCell& { return BuildCell(root, use); });
 }
 
