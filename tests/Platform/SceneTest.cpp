@@ -73,6 +73,20 @@ TEST(Scene, OnlyLastingObjectsAndTheirTasksOutliveAScene) {
   EXPECT_THAT(events, ElementsAre("Canvas destroy", "Lasting worked", "Lasting called"));
 }
 
+class BuildsAsItGoes final : public Component {
+  void OnDestroy() override { object().Parent()->AddChild("Late").Add<Witness>(); }
+};
+
+TEST(Scene, WhatIsBuiltWhileASceneGoesGoesWithIt) {
+  test::Stage stage(kScenes);
+  for (int i = 0; i < 2; ++i) stage.Canvas().AddChild("Leaver").Add<BuildsAsItGoes>();
+  stage.Load("Empty");
+  EXPECT_EQ(std::ranges::count(events, "Late destroy"), 2);
+  events.clear();
+  stage.Step(2);
+  EXPECT_THAT(events, ElementsAre());
+}
+
 Task<> Await(Task<> task) { co_await task; }
 
 TEST(Scene, AwaitingADestroyedComponentFailsWithoutTouchingIt) {

@@ -17,6 +17,10 @@ Task<> FailNextFrame() {
   throw std::runtime_error("failed");
 }
 
+Task<> WaitOnABrokenCondition() {
+  co_await WaitUntil([] { return Time::Frame() > 1 ? throw std::runtime_error("broken") : false; });
+}
+
 Task<> CancelAfter(double seconds, TaskScope* victim) {
   co_await Delay(seconds);
   victim->CancelAll();
@@ -33,6 +37,15 @@ TEST(Task, ErrorsReachTheAwaiter) {
   test::TaskRunner loop;
   EXPECT_THROW(loop.Run(FailNextFrame()), std::runtime_error);
   EXPECT_THROW(loop.Run(Detach(FailNextFrame())), std::runtime_error);
+}
+
+TEST(Task, AConditionThatThrowsIsOneFaultAndHoldsNoOtherTaskBack) {
+  test::TaskRunner loop;
+  TaskScope scope;
+  scope.Start(WaitOnABrokenCondition());
+  int counter = 0;
+  EXPECT_EQ(loop.Run(Nested(0.5, &counter)), 1);
+  EXPECT_EQ(Fault::Count(), 1);
 }
 
 TEST(Task, ACancelledTaskNeverResumesEvenWhenDueInTheSameFrame) {

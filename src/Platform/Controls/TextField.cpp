@@ -55,7 +55,9 @@ void TextField::FocusNext() {
   // Next frame, or the other field would read this frame's Tab as well.
   const size_t index = std::find(fields.begin(), fields.end(), this) - fields.begin();
   TextField* next = fields[(index + 1) % fields.size()];
-  next->Invoke(0, [next] { next->Focus(); });
+  next->Invoke(0, [next] {
+    if (next->object().IsActive()) next->Focus();
+  });
 }
 
 void TextField::Insert(std::string_view text) {

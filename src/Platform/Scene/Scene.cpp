@@ -6,11 +6,12 @@
 namespace olvex {
 namespace {
 
+/// By index: a visit may add children.
 template <class Visit>
 void ForEachObject(std::span<Object* const> roots, const Visit& visit) {
   for (Object* root : roots) {
     visit(*root);
-    for (const auto& child : root->Children()) ForEachObject(std::array{child.get()}, visit);
+    for (size_t i = 0; i < root->Children().size(); ++i) ForEachObject(std::array{root->Children()[i].get()}, visit);
   }
 }
 
@@ -86,7 +87,8 @@ bool Scene::EndFrame() {
   if (next_ == nullptr) return false;
 
   const SceneEntry& entry = *std::exchange(next_, nullptr);
-  if (!Fault::Guard([&] { Build(entry); }) && &entry != &table_.front()) Build(table_.front());
+  // Behind the first scene there is nothing to fall back on, so its failure is not caught here.
+  if (&entry == &table_.front() || !Fault::Guard([&] { Build(entry); })) Build(table_.front());
   return true;
 }
 
@@ -116,16 +118,20 @@ void Scene::Furnish() {
 }
 
 void Scene::Retire(std::span<Object* const> objects) {
+  const auto forEachComponent = [&](const auto& visit) {
+    ForEachObject(objects, [&](Object& object) {
+      for (size_t i = 0; i < object.components_.size(); ++i) visit(*object.components_[i]);
+    });
+  };
+  const auto cancelTasks = [](Component& component) { component.tasks_.CancelAll(); };
   // Tasks go first, while everything that their locals may refer to is still whole.
-  ForEachObject(objects, [](Object& object) {
-    object.dying_ = true;
-    for (const auto& component : object.components_) component->tasks_.CancelAll();
+  forEachComponent(cancelTasks);
+  forEachComponent([](Component& component) {
+    if (component.awake_) Fault::Guard([&] { component.OnDestroy(); });
   });
-  ForEachObject(objects, [](Object& object) {
-    for (const auto& component : object.components_) {
-      if (component->awake_) Fault::Guard([&] { component->OnDestroy(); });
-    }
-  });
+  // Whatever those handlers started or built among these objects goes with them.
+  forEachComponent(cancelTasks);
+  ForEachObject(objects, [](Object& object) { object.dying_ = true; });
   const auto isDying = [](const Component* component) { return component->object_->dying_; };
   std::erase_if(updating_, isDying);
   std::erase_if(newcomers_, isDying);

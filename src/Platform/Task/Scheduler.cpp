@@ -1,5 +1,6 @@
 #include "Platform/Task/Scheduler.h"
 
+#include "Platform/Core/Fault.h"
 #include "Platform/Task/Wait.h"
 
 namespace olvex {
@@ -18,7 +19,11 @@ void Scheduler::ResumeTasks() {
   // A resumed task may add waits, which keep until the next frame, or cancel others, which leaves nulls.
   const size_t count = waits_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (waits_[i] != nullptr && waits_[i]->IsOver()) std::exchange(waits_[i], nullptr)->Resume();
+    if (waits_[i] == nullptr) continue;
+    bool isOver = false;
+    // A condition that throws would do so in every frame: it is reported once and its task never resumes.
+    if (!Fault::Guard([&] { isOver = waits_[i]->IsOver(); })) waits_[i] = nullptr;
+    if (isOver) std::exchange(waits_[i], nullptr)->Resume();
   }
   std::erase(waits_, nullptr);
 }
