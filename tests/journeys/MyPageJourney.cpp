@@ -68,6 +68,16 @@ TEST(MyPage, AnAdvertPaysThreeBoxesOnlyWhenWatchedAndStored) {
   EXPECT_EQ(player.account.Read("0000_PlayerData")["BlueBoxFree"], 8);
 }
 
+TEST(MyPage, TheExChargeWindowOffersTheAdvertThatPaysForIt) {
+  World world;
+  Player player(world);
+  // The EX folder is the last but one.
+  player.Do("press FreePlay\nuntil scene SongSelect\nwait 1\nwheel 99 180 500\nwait 0.5\nwheel -1 180 500");
+  player.Do("press ExCharge\nuntil tappable ExAdButton");
+  EXPECT_FALSE(player.Sees("ExOk"));
+  player.Do("press ExAdButton\nuntil text 00 → 03\ntap Reward\npress ExCharge\nuntil tappable ExOk");
+}
+
 TEST(PopUpMenu, SettingsStayWithinTheirBoundsAndSurviveARestart) {
   World world;
   Guest game(world);

@@ -26,7 +26,7 @@ void AddDataTransferNotice(ui::Page& page, tPopUpMenu& popUpMenu) {
   Object& strip =
       ui::Panel(page.root, "TransferNotice", {64, 982, 1792, 88}, ui::look::Edged(ui::look::kSunken, ui::kCyan));
   ui::Glyph(strip, {24, 22, 44, 44}, "Info", ui::kCyan);
-  ui::Label(strip, "Message", {84, 0, 740, 88}, Caption("With an account, your records follow you to any device."),
+  ui::Label(strip, "Lead", {84, 0, 740, 88}, Caption("With an account, your records follow you to any device."),
             ui::kBody.Sized(26));
   Toggle& toggle = ui::CheckBox(strip, "TransferToggle", {850, 8, 350, 72}, Caption("Don't show again"));
   auto& notice = strip.Add<Notice>({.popUpMenu = popUpMenu, .fade = page.fade, .toggle = toggle});

@@ -1,3 +1,4 @@
+#include "Account/MyPage/tMyPage.h"
 #include "Common/Ui/Kit.h"
 #include "Result/ExCounter/tExCounter.h"
 
@@ -47,12 +48,19 @@ Animator& SlideIn(Object& panel) {
       .DefineBool("isClose", "Open", "Close");
 }
 
-tExCounter& Assemble(Object& panel, Rect lamps, tFade& fade) {
+void OfferAdvert(ui::Modal& window, tMyPage& myPage) {
+  myPage.tapBlockBlueBox = &window.object();
+  ui::LinkButton(window.Body(), "ExAdButton", {60, 424, 832, 96}, "Play", Caption("Watch an advert for 3 boxes"))
+      .OnTap(myPage, &tMyPage::AdShowExTrack);
+}
+
+/// Without `myPage` the window offers no advert.
+tExCounter& Assemble(Object& panel, Rect lamps, tFade& fade, tMyPage* myPage) {
   Button& charge = ui::TextButton(panel, "ExCharge", {panel.rect.w - 212, panel.rect.h / 2 - 36, 200, 72},
                                   Caption("CHARGE"), ui::look::kDanger);
   charge.object().SetActive(false);
 
-  ui::Modal& window = ui::Window(Scene::Instance().Canvas(), "BlueBoxCheck", {1040, 580}, Caption("EX CHARGE"));
+  ui::Modal& window = ui::Window(Scene::Instance().Canvas(), "BlueBoxCheck", {1040, myPage ? 700 : 580}, Caption("EX CHARGE"));
   Object& body = window.Body();
   ui::Label(body, "Text", {0, 0, body.rect.w, 110}, Caption("Spend 3 blue boxes to fill the EX charge?"),
             ui::kBody.Sized(34).Centred().Wrapped());
@@ -74,6 +82,7 @@ tExCounter& Assemble(Object& panel, Rect lamps, tFade& fade) {
   charge.OnTap(counter, &tExCounter::BlueBoxWindowOpen);
   cancel.OnTap(counter, &tExCounter::BlueBoxWindowClose);
   ok.OnTap(counter, &tExCounter::BlueBoxWindowOk);
+  if (myPage) OfferAdvert(window, *myPage);
   return counter;
 }
 
@@ -81,14 +90,14 @@ tExCounter& Assemble(Object& panel, Rect lamps, tFade& fade) {
 
 tExCounter& AddExLamps(Object& parent, Rect rect, tFade& fade) {
   Object& lamps = parent.AddChild("ExCounter", rect).AddChild("Lamps");
-  return Assemble(lamps, lamps.Area(), fade);
+  return Assemble(lamps, lamps.Area(), fade, nullptr);
 }
 
-tExCounter& AddExCounter(Object& parent, Rect rect, tFade& fade) {
+tExCounter& AddExCounter(Object& parent, Rect rect, tFade& fade, tMyPage& myPage) {
   Object& root = parent.AddChild("ExCounter", rect);
   Object& panel = ui::Panel(root, "Lamps", root.Area(), ui::look::Edged(ui::look::kPlain, ui::kMagenta));
   panel.SetActive(false);
-  return Assemble(panel, {28, rect.h / 2 - 22, rect.w - 260, 44}, fade);
+  return Assemble(panel, {28, rect.h / 2 - 22, rect.w - 260, 44}, fade, &myPage);
 }
 
 }  // namespace olvex

@@ -8,6 +8,8 @@
 
 namespace olvex {
 
+class tMyPage;
+
 /// The charge that an EX track costs, as ten lamps, and the offer to fill it for blue boxes.
 class tExCounter : public Component {
  public:
@@ -50,6 +52,6 @@ class tExCounter : public Component {
 /// The lamps alone, always in view, for a result screen. `rect` should be about eleven times as wide as it is high.
 tExCounter& AddExLamps(Object& parent, Rect rect, tFade& fade);
 /// A panel of at least 760x96 with the lamps and the fill button, out of sight until it is opened.
-tExCounter& AddExCounter(Object& parent, Rect rect, tFade& fade);
+tExCounter& AddExCounter(Object& parent, Rect rect, tFade& fade, tMyPage& myPage);
 
 }  // namespace olvex

@@ -74,7 +74,7 @@ void BuildSongSelectScene(Scene& scene) {
       .folderInfoArc = folderInfo.average,
       .searchObj = search,
       .searchInput = ui::Field(search, "SearchInput", {96, 23, 800, 80}, Caption("Title or composer")),
-      .exCounter = AddExCounter(root, kTopRow, page.fade),
+      .exCounter = AddExCounter(root, kTopRow, page.fade, header.myPage),
       .startCg = AddActions(browser.details.object()),
       .blueBox = settings.blueBox,
       .boostTxt = settings.boostTxt,
