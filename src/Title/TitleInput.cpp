@@ -1,10 +1,7 @@
 #include "Title/TitleInput.h"
 
 #include "Common/System/WindowHelpers.h"
-#include "Platform/Controls/Pointer.h"
 #include "Platform/Core/Settings.h"
-#include "Platform/Input/Input.h"
-#include "Platform/Scene/Collider.h"
 #include "Platform/Window/Desktop.h"
 
 namespace olvex {
@@ -21,28 +18,15 @@ void TitleInput::ContactTap() { Desktop::OpenUrl(Settings::Instance().contactPag
 void TitleInput::PassResetTap() { Desktop::OpenUrl(Settings::Instance().passwordResetPage); }
 
 void TitleInput::Update() {
-  constexpr float kLongestTap = 0.2f;
-  for (const Touch& touch : Input::Touches()) {
-    if (touch.fingerId >= std::ssize(touchTime_)) continue;
-    float& time = touchTime_[touch.fingerId];
-    if (touch.phase == TouchPhase::Began) time = 0;
-    if (touch.phase == TouchPhase::Moved) time += Time::Delta();
-    if (touch.phase == TouchPhase::Ended && time <= kLongestTap) TapAt(touch.position);
-  }
+  if (Object* hit = taps_.Poll()) OnTapped(*hit);
 }
 
-void TitleInput::TapAt(Vec2 point) {
+void TitleInput::OnTapped(Object& hit) {
   constexpr std::pair<std::string_view, void (TitleInput::*)()> kActions[] = {
       {"Translation", &TitleInput::HelpTranslate}, {"Credit", &TitleInput::Credit},   {"Zikkyou", &TitleInput::Zikkyou},
       {"CashDelete", &TitleInput::CashDelete},     {"CashYes", &TitleInput::CashYes}, {"CashNo", &TitleInput::CashNo},
       {"LightMode", &TitleInput::LightMode},
   };
-  std::array<RaycastHit, 1> nearest;
-  if (Raycast(point, nearest).empty()) return;
-  Object& hit = *nearest[0].object;
-  const Control* top = Pointer::ControlAt(point);
-  if (top != nullptr && &top->object() != &hit) return;
-
   if (const auto* cell = hit.Get<CellButton>(); cell != nullptr && cell->Click) cell->Click(hit);
   for (const auto& [name, action] : kActions) {
     if (hit.name == name) (this->*action)();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "Common/System/DisplayModes.h"
+#include "Common/System/TapRecogniser.h"
 #include "Title/TitleManager.h"
 
 namespace olvex {
@@ -17,7 +16,7 @@ class TitleInput : public Component {
     ui::Modal& passResetWindow;
   };
 
-  explicit TitleInput(Refs refs) : refs_(refs) { touchTime_.fill(2); }
+  explicit TitleInput(Refs refs) : refs_(refs) {}
 
   void SettingOpen() { refs_.setting.Open(); }
   void SettingClose();
@@ -33,11 +32,10 @@ class TitleInput : public Component {
 
  private:
   void Update() override;
-  void TapAt(Vec2 point);
+  void OnTapped(Object& hit);
 
   Refs refs_;
-  /// By finger: how long its touch has been moving.
-  std::array<float, 10> touchTime_;
+  TapRecogniser taps_{0.2f};
 };
 
 }  // namespace olvex

@@ -1,5 +1,6 @@
 #include "Title/TitleManager.h"
 
+#include "Account/PlayFab/tTotalHighScoreManager.h"
 #include "Account/User/MyUserData.h"
 #include "Common/MessageBox/MessageBox.h"
 #include "Common/System/TitleSceneManager.h"
@@ -48,6 +49,7 @@ void TitleManager::CashYes() {
   Preferences::DeleteAll();
   SecureStore::DeleteAll();
   StartTask(MyUserData::DropUser());
+  tTotalHighScoreManager::totalHighScores = {};
   refs_.cashDialogObj.Close();
   TitleSceneManager::MoveScene();
 }

@@ -73,6 +73,12 @@ class CloudRecordsTest : public testing::Test {
   const PlayerDataSetting& player = wallet.cPlayerData;
 };
 
+TEST_F(CloudRecordsTest, ADroppedPlayersSessionIsNotUsedAgain) {
+  ASSERT_TRUE(LogIn());
+  Run(MyUserData::DropUser());
+  EXPECT_FALSE(Run(PlayFabUser::GetUserDataAsync(id, 1)).bResponseResult);
+}
+
 TEST_F(CloudRecordsTest, OnlyAWorkingLoginIsRememberedAndAGuestSavesNothing) {
   EXPECT_FALSE(Run(MyUserData::OutLogin(1)));
   EXPECT_FALSE(Run(MyUserData::Login(kEmail, "a guess", 1)));

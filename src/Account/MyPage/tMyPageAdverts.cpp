@@ -43,7 +43,8 @@ Task<> tMyPage::AdShowComp() {
   AdEnded();
   if (!stored) co_return Notify(kAdvertFailed, okFlg_);
 
-  refs_.rewardBoxCount.SetText(FormatNumber(before, "00") + " → " + FormatNumber(AddWithin(before, kRewardBoxes), "00"));
+  refs_.rewardBoxCount.SetText(FormatNumber(before, "00") + " → " +
+                               FormatNumber(AddWithin(before, kRewardBoxes), "00"));
   refs_.rewardObj.SetActive(true);
   rewardFlg = true;
   ShowSummary();

@@ -1,6 +1,7 @@
 #include "Account/User/MyUserData.h"
 
 #include "Common/System/ySaveData.h"
+#include "Platform/Backend/BackendClient.h"
 
 namespace olvex {
 
@@ -10,6 +11,7 @@ using Key = ySaveData::PlayerPrefsValue;
 
 Task<bool> BecomeGuest() {
   MyUserData::cUser() = UserController();
+  BackendClient::ForgetSession();
   co_return true;
 }
 

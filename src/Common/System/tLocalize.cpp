@@ -10,17 +10,16 @@ namespace {
 
 struct Tongue {
   SystemLanguage device;
-  const char* name;
   const char* hanFamily;
 };
 
 /// In the order of `Language`.
 constexpr std::array<Tongue, 5> kTongues{{
-    {SystemLanguage::Japanese, "Japanese", "Noto Sans CJK JP"},
-    {SystemLanguage::English, "English", "Noto Sans CJK JP"},
-    {SystemLanguage::ChineseSimplified, "Chinise(S)", "Noto Sans CJK SC"},
-    {SystemLanguage::ChineseTraditional, "Chinise(T)", "Noto Sans CJK TC"},
-    {SystemLanguage::Korean, "Korean", "Noto Sans CJK KR"},
+    {SystemLanguage::Japanese, "Noto Sans CJK JP"},
+    {SystemLanguage::English, "Noto Sans CJK JP"},
+    {SystemLanguage::ChineseSimplified, "Noto Sans CJK SC"},
+    {SystemLanguage::ChineseTraditional, "Noto Sans CJK TC"},
+    {SystemLanguage::Korean, "Noto Sans CJK KR"},
 }};
 
 int DeviceLanguage() {
@@ -30,10 +29,10 @@ int DeviceLanguage() {
   return static_cast<int>(Language::English);
 }
 
-Fonts::Chains FontsFor(const Tongue& tongue) {
-  std::vector<std::string> families{"M PLUS 1", tongue.hanFamily};
+Fonts::Chains FontsFor(Language language) {
+  std::vector<std::string> families{"M PLUS 1", kTongues[static_cast<size_t>(language)].hanFamily};
   // M PLUS has only the Japanese forms, which would stand out among the others in a Chinese sentence.
-  if (std::string_view(tongue.name).starts_with("Chinise")) std::swap(families[0], families[1]);
+  if (language == Language::Chinise_zhCN || language == Language::Chinise_zhTW) std::swap(families[0], families[1]);
   const std::string first = families[0] + ":bold";
   const std::string second = families[1] + ":bold";
   return {{{families[0] + ":regular", families[1] + ":regular"}, {first, second}, {"Play:bold", first, second}}};
@@ -52,9 +51,9 @@ void tLocalize::ApplyStoredLanguage() {
   } else {
     Log::Debug("2回目以降{}", LoadLanguage());
   }
-  const Tongue& tongue = kTongues[LoadLanguage()];
-  Localization::SetCurrentLanguage(tongue.name);
-  Fonts::Instance().Use(FontsFor(tongue));
+  const Language language = kLanguages[LoadLanguage()];
+  LanguageManager::SetCurrentLanguage(language);
+  Fonts::Instance().Use(FontsFor(language));
 }
 
 void tLocalize::Awake() {

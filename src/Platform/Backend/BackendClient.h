@@ -38,6 +38,9 @@ class BackendClient : public Service<BackendClient> {
 
   static Call<std::vector<TitleNewsItem>> GetTitleNews(int count);
 
+  /// Later calls are made as nobody, until the next login.
+  static void ForgetSession() { Instance().ticket_.clear(); }
+
  private:
   /// Reads the result from `member` of the answer's data, or from the data itself.
   template <class T>

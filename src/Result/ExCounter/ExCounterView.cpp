@@ -60,7 +60,8 @@ tExCounter& Assemble(Object& panel, Rect lamps, tFade& fade, tMyPage* myPage) {
                                   Caption("CHARGE"), ui::look::kDanger);
   charge.object().SetActive(false);
 
-  ui::Modal& window = ui::Window(Scene::Instance().Canvas(), "BlueBoxCheck", {1040, myPage ? 700 : 580}, Caption("EX CHARGE"));
+  ui::Modal& window =
+      ui::Window(Scene::Instance().Canvas(), "BlueBoxCheck", {1040, myPage ? 700 : 580}, Caption("EX CHARGE"));
   Object& body = window.Body();
   ui::Label(body, "Text", {0, 0, body.rect.w, 110}, Caption("Spend 3 blue boxes to fill the EX charge?"),
             ui::kBody.Sized(34).Centred().Wrapped());
