@@ -9,6 +9,7 @@
 #include "Game/LaneSetting/tLaneSettingMgr.h"
 #include "Menu/MenuSceneManager.h"
 #include "Result/ResultScenes.h"
+#include "MultiPlay/MultiPlayScenes.h"
 #include "SongSelect/Course/MedleySelectManager.h"
 #include "SongSelect/FreePlay/tSongSelectManager.h"
 #include "SongSelect/Pelmora/Pelmora.h"
@@ -63,6 +64,8 @@ std::vector<SceneEntry> SceneTable() {
       {SceneName::EightIhenList, BuildEightIhenListScene},
 
       // Multiplayer
+      {SceneName::MultiPlayWaitingRoom, BuildWaitingRoomScene},
+      {SceneName::MultiplayGame, BuildMultiplayGameScene},
   };
 }
 

@@ -44,6 +44,7 @@ class tGameManager : public Component {
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   virtual void SongPlay();
 
   // The steps of `Start` and `Update`, for a manager that orders them differently.
@@ -55,7 +56,6 @@ class tGameManager : public Component {
   bool LeaveIfUnplayable();
 
  private:
-  void OnDestroy() override;
   void SongEnd();
   Task<> GameOver();
   Task<> ReportUnplayable();
