@@ -66,6 +66,7 @@ std::vector<SceneEntry> SceneTable() {
       // Multiplayer
       {SceneName::MultiPlayWaitingRoom, BuildWaitingRoomScene},
       {SceneName::MultiplayGame, BuildMultiplayGameScene},
+      {SceneName::MultiPlayResult, BuildMultiPlayResultScene},
   };
 }
 

@@ -12,7 +12,7 @@
 namespace olvex {
 namespace {
 
-using Key = MultiPlayHashes;
+using Keys = MultiPlayHashes;
 
 constexpr tGameManager::GlitchTable kRoomGlitches = {{{0, 0, 0}, {0, 0.3f, 0.3f}, {0.2f, 0.5f, 0.5f}, {0.4f, 1, 1}}};
 
@@ -41,13 +41,13 @@ void MultiPlayGameManager::Start() {
   // In this order, so that whoever sees the flag has a copy of the object.
   mySynchroScoreObject_ = &SynchroScoreObject::Build(*this);
   mySynchroScoreObject_->InitializeObject();
-  Rooms().SetPlayerProperties({{Key::GAME_SCENE_READY, true}});
+  Rooms().SetPlayerProperties({{Keys::GAME_SCENE_READY, true}});
 }
 
 // A player who came in just as the owner started has not prepared it.
 bool MultiPlayGameManager::HasRoomSong() {
   return SelectToGameDatas::Playmode == PlayModes::MultiPlay &&
-         Rooms().RoomProperty<std::string>(Key::SONG_ID_KEY) == SelectToGameDatas::SongDataName;
+         Rooms().RoomProperty<std::string>(Keys::SONG_ID_KEY) == SelectToGameDatas::SongDataName;
 }
 
 void MultiPlayGameManager::Update() {
@@ -77,8 +77,8 @@ void MultiPlayGameManager::OnDestroy() {
   tGameManager::OnDestroy();
 }
 
-bool MultiPlayGameManager::CheckAllUserPlayReady() { return RoomRules::AllPlayersHave(Key::GAME_SCENE_READY); }
-bool MultiPlayGameManager::CheckAllUserResultReady() { return RoomRules::AllPlayersHave(Key::RESULT_MOVE_READY); }
+bool MultiPlayGameManager::CheckAllUserPlayReady() { return RoomRules::AllPlayersHave(Keys::GAME_SCENE_READY); }
+bool MultiPlayGameManager::CheckAllUserResultReady() { return RoomRules::AllPlayersHave(Keys::RESULT_MOVE_READY); }
 
 bool MultiPlayGameManager::HasMusicEnded() const {
   return Parts().musicPlayerGame.GetMusicPhase() == AudioPlayer::Status::PlayEnd;
@@ -109,7 +109,7 @@ void MultiPlayGameManager::SendServerScore() {
   Log::Debug("リザルトデータ格納");
   PlayOutcome::StoreCounts(Parts().timingJudge);
   PlayOutcome::HandOverResult();
-  Rooms().SetPlayerProperties({{Key::RESULT_MOVE_READY, true}});
+  Rooms().SetPlayerProperties({{Keys::RESULT_MOVE_READY, true}});
   Log::Debug("リザルトデータ完了");
 }
 

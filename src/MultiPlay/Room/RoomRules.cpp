@@ -10,7 +10,7 @@
 
 namespace olvex::RoomRules {
 
-using Key = MultiPlayHashes;
+using Keys = MultiPlayHashes;
 
 bool AllPlayersHave(const RoomState* room, std::string_view flag) {
   const auto hasFlag = [&](const RoomPlayer& player) { return FindProperty<bool>(player.properties, flag) == true; };
@@ -18,7 +18,7 @@ bool AllPlayersHave(const RoomState* room, std::string_view flag) {
 }
 
 bool MayStart(const RoomState* room) {
-  return AllPlayersHave(room, Key::WAITING_ROOM_READY) && room->players.size() > 1;
+  return AllPlayersHave(room, Keys::WAITING_ROOM_READY) && room->players.size() > 1;
 }
 
 bool IsOwner(ActorNumber actor) {
@@ -28,7 +28,7 @@ bool IsOwner(ActorNumber actor) {
 
 bool IsRandomMatch(const RoomProperties& properties) {
   constexpr int kNoBand = std::numeric_limits<std::int32_t>::max();
-  return FindProperty<int>(properties, Key::RANDOM_MATCH_ROOM_DIFFICULTY).value_or(kNoBand) != kNoBand;
+  return FindProperty<int>(properties, Keys::RANDOM_MATCH_ROOM_DIFFICULTY).value_or(kNoBand) != kNoBand;
 }
 
 std::optional<std::string> RoomNameOf(std::string_view number) {
@@ -38,7 +38,7 @@ std::optional<std::string> RoomNameOf(std::string_view number) {
 }
 
 RoomOptions OptionsOfNewRoom() {
-  return {.maxPlayers = kMaxPlayers, .masterKeys = {Key::SONG_ID_KEY, Key::SELECT_SONG_DIFF, Key::IS_GAME_START}};
+  return {.maxPlayers = kMaxPlayers, .masterKeys = {Keys::SONG_ID_KEY, Keys::SELECT_SONG_DIFF, Keys::IS_GAME_START}};
 }
 
 void FollowOwnerTo(const std::string& scene) {

@@ -11,7 +11,7 @@
 namespace olvex {
 namespace {
 
-using Key = MultiPlayHashes;
+using Keys = MultiPlayHashes;
 
 RoomClient& Rooms() { return RoomClient::Instance(); }
 
@@ -48,7 +48,7 @@ void MatchingManager::CheckAllUserReady() const {
   refs_.playButtonBlock.SetActive(!IsReady() || !RoomRules::MayStart(Rooms().CurrentRoom()));
 }
 
-bool MatchingManager::CheckAllUserInitialized() { return RoomRules::AllPlayersHave(Key::WAITING_ROOM_INITIALIZE); }
+bool MatchingManager::CheckAllUserInitialized() { return RoomRules::AllPlayersHave(Keys::WAITING_ROOM_INITIALIZE); }
 
 void MatchingManager::Connect() {
   refs_.offlineCanvas.SetActive(false);
@@ -89,7 +89,7 @@ void MatchingManager::JoinRoom() {
 
 void MatchingManager::JoinRandomRoom(int roomDifficulty) {
   selectRandomDifficulty_ = roomDifficulty;
-  Rooms().JoinRandomRoom({{Key::RANDOM_MATCH_ROOM_DIFFICULTY, roomDifficulty}});
+  Rooms().JoinRandomRoom({{Keys::RANDOM_MATCH_ROOM_DIFFICULTY, roomDifficulty}});
   ShowRoomPanel(true);
 }
 
@@ -111,40 +111,40 @@ void MatchingManager::OnJoinRandomFailed(const RoomError& error) {
     return Log::Warning("Join Random Failed with error code {0} and error message {1}", error.code, error.message);
   }
   RoomOptions options = RoomRules::OptionsOfNewRoom();
-  options.lobbyKeys = {Key::RANDOM_MATCH_ROOM_DIFFICULTY};
+  options.lobbyKeys = {Keys::RANDOM_MATCH_ROOM_DIFFICULTY};
   // The band stays out of `roomHash_`, or the next room made by id would become a random match.
   options.properties = roomHash_;
-  options.properties[Key::RANDOM_MATCH_ROOM_DIFFICULTY] = selectRandomDifficulty_;
+  options.properties[Keys::RANDOM_MATCH_ROOM_DIFFICULTY] = selectRandomDifficulty_;
   Rooms().CreateRoom("", std::move(options));
 }
 
 void MatchingManager::OnJoinedRoom() {
   const bool isOwner = Rooms().IsMasterClient();
-  if (!isOwner && Rooms().RoomProperty<bool>(Key::IS_GAME_START) != false) {
+  if (!isOwner && Rooms().RoomProperty<bool>(Keys::IS_GAME_START) != false) {
     LeaveRoomButton();
     return refs_.warningBox.Info(LostRoom::kAlreadyPlaying);
   }
   isRandomRoom_ = RoomRules::IsRandomMatch(Rooms().CurrentRoom()->properties);
   selectDifficulty_ = Difficulty::Normal;
   if (isOwner) {
-    roomHash_[Key::IS_GAME_START] = false;
+    roomHash_[Keys::IS_GAME_START] = false;
     Rooms().SetRoomProperties(roomHash_);
     SongChange(kDefaultSong, Difficulty::Master);
     if (isRandomRoom_) RandomSongSelect(RandomMatch::LevelsOf(selectRandomDifficulty_));
   } else if (isRandomRoom_) {
-    const std::string owners = Rooms().RoomProperty<std::string>(Key::SELECT_SONG_DIFF).value_or("");
+    const std::string owners = Rooms().RoomProperty<std::string>(Keys::SELECT_SONG_DIFF).value_or("");
     selectDifficulty_ = DifficultyFromName(owners).value_or(Difficulty::Normal);
   }
   TakeSeat({});
 }
 
 void MatchingManager::ComeBackToRoom() {
-  TakeSeat({{Key::WAITING_ROOM_INITIALIZE, true}});
+  TakeSeat({{Keys::WAITING_ROOM_INITIALIZE, true}});
   if (!Rooms().IsMasterClient()) return;
   // An owner who only looked at the menu may have played nothing yet.
   const bool hasPlayed = songsInfoManager_.FindSongsInfo(SelectToGameDatas::SongDataName) != nullptr;
-  if (hasPlayed) roomHash_[Key::SONG_ID_KEY] = SelectToGameDatas::SongDataName;
-  roomHash_[Key::GAME_TOURNAMENT_MODE] = false;
+  if (hasPlayed) roomHash_[Keys::SONG_ID_KEY] = SelectToGameDatas::SongDataName;
+  roomHash_[Keys::GAME_TOURNAMENT_MODE] = false;
   Rooms().SetRoomProperties(roomHash_);
 }
 
@@ -153,7 +153,7 @@ void MatchingManager::TakeSeat(RoomProperties playerHash) {
   matchingUserTab_->InitializeUserTab();
   matchingUserTab_->SetReady(false);
   for (const char* flag :
-       {Key::GAME_SCENE_READY, Key::RESULT_MOVE_READY, Key::RESULT_DISPLAY_READY, Key::RESULT_CHECKED_READY}) {
+       {Keys::GAME_SCENE_READY, Keys::RESULT_MOVE_READY, Keys::RESULT_DISPLAY_READY, Keys::RESULT_CHECKED_READY}) {
     playerHash[flag] = false;
   }
   Rooms().SetPlayerProperties(std::move(playerHash));

@@ -14,7 +14,7 @@
 namespace olvex {
 namespace {
 
-using Key = MultiPlayHashes;
+using Keys = MultiPlayHashes;
 
 RoomClient& Rooms() { return RoomClient::Instance(); }
 
@@ -26,15 +26,15 @@ void ShowMark(Object& mark, bool isOn) {
 }  // namespace
 
 const SongsInfo* MatchingManager::RoomSong() const {
-  return songsInfoManager_.FindSongsInfo(Rooms().RoomProperty<std::string>(Key::SONG_ID_KEY).value_or(""));
+  return songsInfoManager_.FindSongsInfo(Rooms().RoomProperty<std::string>(Keys::SONG_ID_KEY).value_or(""));
 }
 
 void MatchingManager::SongChange(const std::string& songId, Difficulty selectDiff) {
   refs_.songSelectCanvas.SetActive(false);
   selectDifficulty_ = selectDiff;
-  Rooms().SetRoomProperties({{Key::SELECT_SONG_DIFF, std::string(Name(selectDiff))},
-                             {Key::SONG_ID_KEY, songId},
-                             {Key::GAME_TOURNAMENT_MODE, false}});
+  Rooms().SetRoomProperties({{Keys::SELECT_SONG_DIFF, std::string(Name(selectDiff))},
+                             {Keys::SONG_ID_KEY, songId},
+                             {Keys::GAME_TOURNAMENT_MODE, false}});
 }
 
 void MatchingManager::RandomSongSelect(std::span<const int> selectLevels) {
@@ -98,7 +98,7 @@ void MatchingManager::OnClickStartButton() {
   // A second tap before the service has answered would load the play twice.
   matchingUserTab_->isReady = false;
   CheckAllUserReady();
-  Rooms().SetRoomProperties({{Key::IS_GAME_START, true}});
+  Rooms().SetRoomProperties({{Keys::IS_GAME_START, true}});
   Rooms().LoadLevel(SceneName::MultiplayGame);
 }
 
@@ -122,10 +122,10 @@ void MatchingManager::ModChange(std::string_view modname) {
   ShowOptions();
 }
 
-bool MatchingManager::GetTournamentMode() { return Rooms().RoomProperty<bool>(Key::GAME_TOURNAMENT_MODE) == true; }
+bool MatchingManager::GetTournamentMode() { return Rooms().RoomProperty<bool>(Keys::GAME_TOURNAMENT_MODE) == true; }
 
 void MatchingManager::SetTournamentMode(bool isActive) {
-  Rooms().SetRoomProperties({{Key::GAME_TOURNAMENT_MODE, isActive}});
+  Rooms().SetRoomProperties({{Keys::GAME_TOURNAMENT_MODE, isActive}});
 }
 
 void MatchingManager::ShowOptions() const {

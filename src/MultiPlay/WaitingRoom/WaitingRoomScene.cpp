@@ -1,6 +1,7 @@
 #include "Account/Profile/ProfileHeader.h"
 #include "Common/Ui/Kit.h"
 #include "MultiPlay/MultiPlayScenes.h"
+#include "MultiPlay/Room/ControlCover.h"
 #include "MultiPlay/Room/RoomRules.h"
 #include "MultiPlay/WaitingRoom/Lobby.h"
 #include "MultiPlay/WaitingRoom/RoomStatus.h"
@@ -24,14 +25,6 @@ std::vector<Text*> EmptySeats(Object& room) {
     seats.push_back(&ui::Label(seat, "Text", seat.Area(), {}, ui::kNote.Sized(28).Centred()));
   }
   return seats;
-}
-
-/// Lies over a control that cannot be used now, and takes its taps.
-Object& Cover(Object& parent, std::string name, Rect rect, const ui::Words& words) {
-  Object& cover = ui::Panel(parent, std::move(name), rect, {Outline::Cut, ui::kPanel, ui::kLine, 2, 24});
-  cover.Add<Blocker>();
-  ui::Label(cover, "Text", cover.Area().Inset(20, 0), words, ui::kHeading.Painted(Mix(ui::kLine, ui::kQuiet, 0.5f)).Centred());
-  return cover;
 }
 
 Object& RoomOverlay(Object& songPanel) {
@@ -98,9 +91,9 @@ void BuildWaitingRoomScene(Scene& scene) {
       .loadingWaitingCanvas = roomOverlay,
       .songSelectCanvas = picker,
       .downloadObj = DownloadIndicator(page.root),
-      .songLock = Cover(ready.object(), "SongLock", ready.object().Area(), Caption("NO CHART")),
+      .songLock = AddControlCover(ready.object(), "SongLock", ready.object().Area(), Caption("NO CHART")),
       .playButtonParent = owners,
-      .playButtonBlock = Cover(owners, "StartBlocker", kStart, "START"),
+      .playButtonBlock = AddControlCover(owners, "StartBlocker", kStart, "START"),
       .speedText = speed.value,
       .songOffsetText = offset.value,
       .judgeAdCg = exJudge.object(),
