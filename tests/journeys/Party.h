@@ -24,6 +24,8 @@ class Member {
   std::vector<std::string> TextsOf(std::string_view object);
   const Account& Records() const { return game_.account; }
   void Kill();
+  /// While the lock is held the device runs no frames, and so falls silent.
+  std::unique_lock<std::mutex> Freeze() { return std::unique_lock(mutex_); }
 
   const std::string name;
 

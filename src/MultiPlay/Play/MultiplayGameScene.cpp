@@ -40,8 +40,8 @@ void BuildMultiplayGameScene(Scene& scene) {
   const tGameManager::Refs field = BuildPlayField(scene);
   Object& scores = scene.Canvas().AddChild("MultiPlayScores");
   Object& standings = scores.AddChild("Standings");
-  // The upper corners are the only places that the lanes never reach.
-  standings.AddChild(MultiPlayGameManager::kRivalsRack, {20, 176, 228, 264}).Add<CardRack>(CardRack::Layout::Rows, 8);
+  // The upper corners are the places that the lanes reach least.
+  standings.AddChild(MultiPlayGameManager::kRivalsRack, {16, 164, 212, 242}).Add<CardRack>(CardRack::Layout::Rows, 6);
   Object& tournament = TournamentView(scene);
 
   const MultiPlayGameManager::RoomRefs room{

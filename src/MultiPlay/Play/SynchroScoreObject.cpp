@@ -42,8 +42,11 @@ void ShowStanding(const Standing& standing, Text& rankText, Text& distanceText) 
 }
 
 SynchroScoreObject& SynchroScoreObject::Build(MultiPlayGameManager& manager) {
-  Object& card = NewObject(kTemplate, manager.IsTournamentMaster() ? Vec2{1072, 200} : Vec2{228, 60});
-  return card.Add<SynchroScoreObject>(manager, Furnish(card));
+  Object& card = NewObject(kTemplate, manager.IsTournamentMaster() ? Vec2{1072, 200} : Vec2{212, 56});
+  const View view = Furnish(card);
+  // A player who has never chosen an icon sends none.
+  ShowIcon(view.userIcon, {});
+  return card.Add<SynchroScoreObject>(manager, view);
 }
 
 void SynchroScoreObject::InitializeObject() {

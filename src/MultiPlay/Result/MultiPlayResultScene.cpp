@@ -33,7 +33,9 @@ class KeepRight final : public Component {
 
 void BuildMultiPlayResultScene(Scene& scene) {
   ui::Page page(scene, "RESULT", Caption("MULTIPLAYER"));
+  // The room leaves this screen together.
   page.back.object().SetActive(false);
+  ui::Glyph(page.header, page.back.object().rect.Centred(56, 56), "Globe", ui::kCyan);
   SongDataFrameController& song = AddSongFrame(page.root, kSongStrip);
   song.ShowHandOff();
   song.object().SetActive(ResultParameter::Instance().GetPlayMode() == PlayModes::MultiPlay);
@@ -41,7 +43,7 @@ void BuildMultiPlayResultScene(Scene& scene) {
   cards.Add<CardRack>(CardRack::Layout::Columns, 20);
 
   Object& owners = page.root.AddChild("OwnerControls");
-  Button& back = ui::PrimaryButton(owners, "BackToRoom", ui::kPrimaryAction, Caption("BACK TO THE ROOM"));
+  Button& back = ui::PrimaryButton(owners, "BackToRoom", ui::kPrimaryAction, Caption("TO THE ROOM"));
   Button& ok = ui::PrimaryButton(page.root, "Confirm", ui::kPrimaryAction, "OK");
   ok.object().Add<KeepRight>(owners);
 
@@ -52,7 +54,7 @@ void BuildMultiPlayResultScene(Scene& scene) {
       .hint = ui::Label(page.root, "Hint", {72, 932, 816, 104}, {}, ui::kStrong.Sized(28).Shadowed()),
       .guestOkButton = ok.object(),
       .ownerMoveRoomButton = owners,
-      .ownerMoveRoomButtonBlocker = AddControlCover(owners, "BackBlocker", ui::kPrimaryAction, Caption("BACK TO THE ROOM")),
+      .ownerMoveRoomButtonBlocker = AddControlCover(owners, "BackBlocker", ui::kPrimaryAction, Caption("TO THE ROOM")),
       .warningBox = AddWarningBox(scene),
   };
   auto& controller = page.root.Add<MultiPlayResultController>(frame, room);

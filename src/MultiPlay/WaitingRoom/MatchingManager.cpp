@@ -178,6 +178,7 @@ void MatchingManager::LeaveRoomButton() {
 }
 
 void MatchingManager::OnClickBackMenu() {
+  if (refs_.songSelectCanvas.IsActiveSelf()) return refs_.songSelectCanvas.SetActive(false);
   // Nobody would follow the room's song for a player who is away, so the owner must not start with them.
   if (matchingUserTab_) matchingUserTab_->SetReady(false);
   refs_.fade.SceneChange(SceneName::Menu);

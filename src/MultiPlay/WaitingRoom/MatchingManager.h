@@ -51,7 +51,7 @@ class MatchingManager final : public Component, public RoomListener {
   void JoinRoom();
   void JoinRandomRoom(int roomDifficulty);
   void LeaveRoomButton();
-  /// The player stays in the room, though no longer ready.
+  /// Out of the song picker, or else to the menu. The player stays in the room, though no longer ready.
   void OnClickBackMenu();
 
   // The song.
@@ -61,6 +61,7 @@ class MatchingManager final : public Component, public RoomListener {
   Task<> OnClickReadyButton();
   void OnClickStartButton();
   bool IsReady() const { return matchingUserTab_ && matchingUserTab_->isReady; }
+  bool HasChart() const { return RoomSong() != nullptr && RoomSong()->existsChart[selectDifficulty_]; }
   bool MayChangeSong() const { return !IsReady() && !isRandomRoom_; }
 
   // The options.

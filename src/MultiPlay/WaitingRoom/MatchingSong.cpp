@@ -52,7 +52,7 @@ void MatchingManager::UpdateSongDisplay() {
   } else if (song != nullptr) {
     refs_.songArea.Show(*song, selectDifficulty_);
   }
-  refs_.songLock.SetActive(song == nullptr || !song->existsChart[selectDifficulty_]);
+  refs_.songLock.SetActive(!HasChart());
   refs_.songOffsetText.SetText(PlaySteps::SongOffsetText(song != nullptr ? song->songName : ""));
   refs_.loadingWaitingCanvas.SetActive(!isRandomRoom_ && song == nullptr);
 }
@@ -70,9 +70,8 @@ void MatchingManager::OnClickOpenSongSelectButton() {
 }
 
 Task<> MatchingManager::OnClickReadyButton() {
-  const SongsInfo* song = RoomSong();
-  if (song == nullptr || refs_.songLock.IsActiveSelf() || refs_.downloadObj.IsActiveSelf()) co_return;
-  const bool isPrepared = co_await PrepareSong(*song);
+  if (!HasChart() || refs_.downloadObj.IsActiveSelf()) co_return;
+  const bool isPrepared = co_await PrepareSong(*RoomSong());
   if (!matchingUserTab_) co_return;
   matchingUserTab_->SetReady(isPrepared && !IsReady());
   SelectToGameDatas::TournamentMode = GetTournamentMode();
@@ -109,10 +108,9 @@ void MatchingManager::StepSpeed(bool up) const {
 }
 
 void MatchingManager::StepSongOffset(bool up) const {
-  const SongsInfo* song = RoomSong();
-  if (song == nullptr || !song->existsChart[selectDifficulty_]) return;
-  PlaySteps::StepSongOffset(song->songName, up);
-  refs_.songOffsetText.SetText(PlaySteps::SongOffsetText(song->songName));
+  if (!HasChart()) return;
+  PlaySteps::StepSongOffset(RoomSong()->songName, up);
+  refs_.songOffsetText.SetText(PlaySteps::SongOffsetText(RoomSong()->songName));
 }
 
 void MatchingManager::ModChange(std::string_view modname) {

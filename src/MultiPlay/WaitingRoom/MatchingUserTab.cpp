@@ -14,7 +14,7 @@ MatchingUserTab& MatchingUserTab::Build() {
   Object& card = NewObject(kTemplate, {1430, 220});
   Shape& frame = ui::Figure(card, "Frame", card.Area(), {Outline::Cut, ui::kPanel, ui::kLine, 3, 28});
   ui::Label(card, "RatingCaption", {880, 48, 240, 40}, "RATING", ui::kEyebrow.Sized(30).Right());
-  ui::Label(card, "NotReady", {1160, 30, 240, 160}, ". . .", ui::kHeading.Sized(48).Painted(ui::kLine).Centred());
+  ui::Label(card, "NotReady", {1160, 30, 240, 160}, ". . .", ui::kHeading.Sized(48).Painted(ui::kQuiet).Centred());
   Object& ready = ui::Panel(card, "ReadyMark", {1160, 62, 240, 96}, {Outline::Cut, ui::kGreen, kClear, 0, 20});
   ui::Label(ready, "Text", ready.Area(), "READY", ui::kHeading.Sized(46).Painted(ui::kInk).Centred());
   return card.Add<MatchingUserTab>(View{

@@ -22,6 +22,7 @@ void RoomStatus::Update() {
 std::string_view RoomStatus::Hint(int players) const {
   const RoomClient& rooms = RoomClient::Instance();
   if (players == 0) return {};
+  if (!refs_.manager.HasChart()) return Caption("Choose a difficulty that has a chart.");
   if (!refs_.manager.IsReady()) return Caption("Tap READY when you are set.");
   if (players == 1) return Caption("It takes two players to start.");
   if (!RoomRules::MayStart(rooms.CurrentRoom())) return Caption("Waiting for the other players...");

@@ -4,6 +4,7 @@
 #include "MultiPlay/Room/ControlCover.h"
 #include "MultiPlay/Room/RoomRules.h"
 #include "MultiPlay/WaitingRoom/Lobby.h"
+#include "MultiPlay/WaitingRoom/MultiPlaySongSelect.h"
 #include "MultiPlay/WaitingRoom/RoomStatus.h"
 
 namespace olvex {
@@ -110,6 +111,7 @@ void BuildWaitingRoomScene(Scene& scene) {
       .songControl = songControl,
   });
 
+  BuildSongPicker(picker, manager, page.fade);
   lobby.Wire(manager);
   page.back.OnTap(manager, &MatchingManager::OnClickBackMenu);
   songControl.OnTap(manager, &MatchingManager::OnClickOpenSongSelectButton);

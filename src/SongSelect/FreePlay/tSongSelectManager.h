@@ -67,6 +67,7 @@ class tSongSelectManager : public SongSelectBase {
   /// Changes the selected row, or with `indivDiff` off every row, and saves nothing.
   void ApplyDifficulty(Difficulty eDiff);
 
+  void Update() override;
   void OnDisable() override;
 
   /// The row that is being previewed.
@@ -76,7 +77,6 @@ class tSongSelectManager : public SongSelectBase {
 
  private:
   void Start() override;
-  void Update() override;
   void PreviewSelection();
   void ShowSelection();
   void ShowMods();
