@@ -1,9 +1,8 @@
-#include "MultiPlay/Room/RoomRules.h"
-
 #include <gtest/gtest.h>
 
 #include "MultiPlay/Play/Standing.h"
 #include "MultiPlay/Room/PeerValues.h"
+#include "MultiPlay/Room/RoomRules.h"
 #include "MultiPlay/WaitingRoom/RandomMatch.h"
 
 namespace olvex {
@@ -46,9 +45,9 @@ TEST(RandomMatch, ASongIsDrawnByItsChartsInTheBand) {
   };
   using enum Difficulty;
   const Case cases[] = {
-      {13, 80, 130, 150, 0, Master},   {13, 80, 140, 145, 2, Insanity},  {13, 80, 145, 140, 2, Master},
-      {13, 80, 140, 140, 1, Master},   {13, 80, 120, 149, 1, Insanity},  {13, 131, 150, 9999, 1, Master},
-      {15, 80, 140, 161, 1, Insanity}, {15, 80, 149, 162, 0, Master},    {14, 80, 140, 145, 0, Master},
+      {13, 80, 130, 150, 0, Master},   {13, 80, 140, 145, 2, Insanity}, {13, 80, 145, 140, 2, Master},
+      {13, 80, 140, 140, 1, Master},   {13, 80, 120, 149, 1, Insanity}, {13, 131, 150, 9999, 1, Master},
+      {15, 80, 140, 161, 1, Insanity}, {15, 80, 149, 162, 0, Master},   {14, 80, 140, 145, 0, Master},
   };
   for (const Case& it : cases) {
     SCOPED_TRACE(testing::Message() << it.band << ": " << it.master << ", " << it.insanity);
@@ -73,8 +72,8 @@ TEST(Standing, TheLeaderSeesTheLeadAndTheOthersTheGapToThePlayerAhead) {
 }
 
 TEST(PeerValues, ABadValueIsIgnoredAndTheNextOnesStillCount) {
-  const RoomValues sent{-1,     101,   std::numeric_limits<float>::quiet_NaN(), std::string(201, 'x'), std::string("ja_../Ui"),
-                        "text", 100};
+  const RoomValues sent{
+      -1, 101, std::numeric_limits<float>::quiet_NaN(), std::string(201, 'x'), std::string("ja_../Ui"), "text", 100};
   RoomStream stream = RoomStream::Reading(sent);
   int below = 7, above = 7, mistyped = 7, good = 7;
   float rate = 7;

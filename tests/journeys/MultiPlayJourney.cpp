@@ -10,7 +10,6 @@ namespace {
 using testing::ElementsAre;
 using Texts = std::vector<std::string>;
 
-void SHOT(Member& m, std::string n) { m.Do("wait 0.4\nshot /tmp/multi/s/" + n + "-en.png\nlanguage 0\nwait 0.05\nshot /tmp/multi/s/" + n + "-ja.png\nlanguage 1\nwait 0.05"); }
 constexpr const char* kCardNames = "UserList/UserTabMatching/UserName";
 constexpr const char* kReadyMarks = "UserTabMatching/ReadyMark";
 constexpr const char* kResultScores = "MultiPlayResults/MultiPlayResultCount/Score";
@@ -71,7 +70,8 @@ void PlayTo(const Party& party, int seconds) {
 
 /// Lets the rest of the song go by in long frames.
 void ReachResult(const Party& party) {
-  party.Until(party[0], [](Member& owner) { return owner.Sees("WaitingNote") || owner.Scene() != "MultiplayGame"; }, "stall 4");
+  party.Until(
+      party[0], [](Member& owner) { return owner.Sees("WaitingNote") || owner.Scene() != "MultiplayGame"; }, "stall 4");
   party.UntilAll(Counts(kResultScores, party.Size()));
 }
 
@@ -94,22 +94,18 @@ TEST(MultiPlayJourney, FourPlayersMeetByIdPlayWithLiveRanksAndPlayAgain) {
   const Texts names{"Mirei", "Kaito", "Sora", "Hinata"};
   const Party party(world, names);
   Member& owner = party[0];
-  SHOT(owner, "lobby");
   Meet(party);
   party.UntilAll([&](Member& member) { return member.TextsOf(kCardNames) == names; });
   EXPECT_EQ(party[3].TextOf("RoomId"), "0007");
 
   owner.Do("press SongControl\npress GenScroll/Cell 1\nwait 1\npress SongScroll/Cell 2\nwait 1");
-  SHOT(owner, "picker");
   owner.Do("press Difficulties/Insanity\npress Select\nuntil gone SongPicker");
   party.UntilAll(Reads("八番目のホーム"));
   party[2].Do("press SongControl");
   party[3].Do("press SongControl\npress SongControl");
   const Texts difficulties{"INSANITY", "NORMAL", "HARD", "MASTER"};
   for (std::size_t i = 0; i < party.Size(); ++i) EXPECT_EQ(party[i].TextOf("Song/Difficulty"), difficulties[i]);
-  SHOT(party[2], "guest");
   GetReady(party);
-  SHOT(owner, "ready");
   StartPlay(party);
 
   PlayTo(party, 20);
@@ -119,9 +115,9 @@ TEST(MultiPlayJourney, FourPlayersMeetByIdPlayWithLiveRanksAndPlayAgain) {
     for (std::size_t i = 0; i < party.Size(); ++i) shown.push_back(party[i].TextOf("MyRank"));
     return std::ranges::is_permutation(shown, ranks);
   });
-  SHOT(party[3], "play");
   const std::string ownersScore = owner.TextOf("ScoreHolder/Score");
-  party.Until(party[3], [&](Member& last) { return last.TextsOf("UserScores/MultiScoreObject/Score")[0] == ownersScore; });
+  party.Until(party[3],
+              [&](Member& last) { return last.TextsOf("UserScores/MultiScoreObject/Score")[0] == ownersScore; });
   EXPECT_EQ(party[3].TextsOf("UserScores/MultiScoreObject").size(), 3);
 
   ReachResult(party);
@@ -130,7 +126,6 @@ TEST(MultiPlayJourney, FourPlayersMeetByIdPlayWithLiveRanksAndPlayAgain) {
   party.UntilAll([&](Member& member) { return member.TextsOf(kResultScores) == scores; });
   EXPECT_EQ(party[1].TextsOf("MultiPlayResultCount/Difficulty/Text"), difficulties);
   EXPECT_TRUE(owner.Sees("BackBlocker"));
-  SHOT(owner, "result");
   EXPECT_GT(ScoreOf(party[1]), 0);
   party.Each([](Member& member) { EXPECT_TRUE(HasSaved(member)) << member.name; });
 
@@ -157,7 +152,6 @@ TEST(MultiPlayJourney, ARandomMatchKeepsItsSongSecretAndGoesOnWhenAPlayerQuits) 
   party.UntilAll(Counts(kCardNames, 2));
   EXPECT_EQ(guest.TextOf("SongName"), "？？？？？？？");
   EXPECT_EQ(guest.TextOf("RoomId"), "----");
-  SHOT(guest, "random");
   GetReady(party);
   StartPlay(party);
 
@@ -184,16 +178,15 @@ TEST(MultiPlayJourney, ATournamentsOwnerWatchesGuestsWhoSeeNothingOfEachOther) {
   party[1].Do("playto 15 60\nwait 0.4");
   party[2].Do("playto 15\nwait 0.4");
   const Texts scores{party[1].TextOf("ScoreHolder/Score"), party[2].TextOf("ScoreHolder/Score")};
-  party.Until(party[0], [&](Member& owner) { return owner.TextsOf("MultiScoreObject/Score") == scores; }, "wait 0.02");
+  party.Until(
+      party[0], [&](Member& owner) { return owner.TextsOf("MultiScoreObject/Score") == scores; }, "wait 0.02");
   const std::string lead = std::to_string(std::stoi(scores[1]) - std::stoi(scores[0]));
   EXPECT_THAT(party[0].TextsOf("TournamentFrame/Rank"), ElementsAre("2nd", "1st"));
   EXPECT_THAT(party[0].TextsOf("TournamentFrame/Distance"), ElementsAre("-" + lead, "+" + lead));
   EXPECT_FALSE(party[1].Sees("MultiScoreObject"));
   EXPECT_FALSE(party[1].Sees("MyRank"));
-  SHOT(party[0], "tournament");
   ReachResult(party);
   party[1].Do("press Confirm");
-  SHOT(party[1], "result3");
 }
 
 /// Who dies in the waiting room, in mid-song and on the result; 0 is the owner of the moment.
@@ -217,7 +210,8 @@ TEST_P(MultiPlayCrashJourney, TheOthersGoOn) {
   ReturnToRoom(party);
 }
 
-INSTANTIATE_TEST_SUITE_P(OwnerOrGuest, MultiPlayCrashJourney, testing::Values(std::array{0, 1, 0}, std::array{2, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(OwnerOrGuest, MultiPlayCrashJourney,
+                         testing::Values(std::array{0, 1, 0}, std::array{2, 0, 1}));
 
 TEST(MultiPlayJourney, NobodyIsReadyWithoutTheRoomsSong) {
   World world;
@@ -225,7 +219,6 @@ TEST(MultiPlayJourney, NobodyIsReadyWithoutTheRoomsSong) {
   Member& owner = party[0];
   Member& guest = party[1];
   Enter(guest, "CreateRoom", "abc");
-  SHOT(guest, "notice");
   DismissNotice(guest, "数字4桁");
   Enter(guest, "JoinRoom");
   DismissNotice(guest, "ルームが存在しません");
@@ -252,7 +245,6 @@ TEST(MultiPlayJourney, NobodyIsReadyWithoutTheRoomsSong) {
 
   guest.Do("press SongControl\npress SongControl\npress SongControl");
   EXPECT_TRUE(guest.Sees("SongLock"));
-  SHOT(guest, "lock");
 
   // A player who looks at the menu keeps their seat, but holds the start back.
   guest.Do("press SongControl");
@@ -260,7 +252,6 @@ TEST(MultiPlayJourney, NobodyIsReadyWithoutTheRoomsSong) {
   guest.Do("press Header/Back\nuntil scene Menu");
   party.Until(owner, Reads("A player is away"));
   EXPECT_TRUE(owner.Sees("StartBlocker"));
-  SHOT(owner, "away");
   guest.Do("press Online\npress MultiPlay\nuntil text Paper Lanterns");
   party.UntilAll(Counts(kCardNames, 2));
 }
@@ -275,14 +266,12 @@ TEST(MultiPlayJourney, ALostConnectionLeadsToTheLobbyAndKeepsAFinishedPlay) {
   StartPlay(party);
   finisher.Do("playto 10");
   while (!finisher.Sees("WaitingNote")) finisher.Do("stall 4");
-  SHOT(finisher, "waiting");
   {
     const std::array silent{finisher.Freeze(), party[2].Freeze()};
     while (owner.Sees("MultiScoreObject")) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   for (Member* dropped : {&finisher, &party[2]}) {
     dropped->Do("until text connection to the room was lost");
-    SHOT(*dropped, "lost" + dropped->name);
     dropped->Do("until tappable CreateRoom");
   }
   EXPECT_GT(ScoreOf(finisher), 0);
@@ -294,7 +283,6 @@ TEST(MultiPlayJourney, ALostConnectionLeadsToTheLobbyAndKeepsAFinishedPlay) {
   party.Until(finisher, Reads("connection to the room was lost"));
   DismissNotice(finisher, "connection to the room was lost");
   finisher.Do("until tappable Reconnect");
-  SHOT(finisher, "offline");
 }
 
 TEST(MultiPlayJourney, AnotherDeviceCanNeitherSendThePlayerElsewhereNorEndThePlayAsAGuest) {
@@ -318,7 +306,8 @@ TEST(MultiPlayJourney, AnotherDeviceCanNeitherSendThePlayerElsewhereNorEndThePla
 
   RoomPeer guest(world.server.RoomsAddress());
   const auto until = [&](const Party::Condition& holds, const char* turn = "wait 0.1") {
-    party.Until(player, [&](Member& member) { return guest.Poll(), holds(member); }, turn);
+    party.Until(
+        player, [&](Member& member) { return guest.Poll(), holds(member); }, turn);
   };
   guest.Send(JoinRoom{"0007"});
   guest.Send(SetPlayerProperties{{{"WaitingRoomReady", true}}});

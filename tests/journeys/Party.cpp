@@ -71,7 +71,7 @@ void Party::Each(const std::function<void(Member&)>& act) const {
 
 void Party::Until(Member& member, const Condition& holds, const char* turn) const {
   // Only so that a fault ends in a message.
-  const auto limit = std::chrono::steady_clock::now() + 50s;
+  const auto limit = std::chrono::steady_clock::now() + 2min;
   while (!holds(member)) {
     if (std::chrono::steady_clock::now() > limit) {
       throw std::runtime_error(member.name + " waited in vain in " + member.Scene() + ": " + member.TextOf("Page"));

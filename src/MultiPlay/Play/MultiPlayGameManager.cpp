@@ -26,6 +26,7 @@ MultiPlayGameManager::MultiPlayGameManager(Refs field, RoomRefs room)
       isTournament_(SelectToGameDatas::TournamentMode),
       isTournamentMaster_(isTournament_ && Rooms().IsMasterClient()) {
   SelectToGameDatas::Auto = false;
+  field.autoCaption.SetActive(false);
 }
 
 void MultiPlayGameManager::Start() {

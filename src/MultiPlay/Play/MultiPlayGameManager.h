@@ -60,7 +60,8 @@ class MultiPlayGameManager final : public tGameManager {
   RoomRefs room_;
   const bool isTournament_;
   const bool isTournamentMaster_;
-  NetworkTemplate liveScores_{SynchroScoreObject::kTemplate, [this]() -> auto& { return SynchroScoreObject::Build(*this); }};
+  NetworkTemplate liveScores_{SynchroScoreObject::kTemplate,
+                              [this]() -> auto& { return SynchroScoreObject::Build(*this); }};
   Ref<SynchroScoreObject> mySynchroScoreObject_;
   std::vector<Ref<SynchroScoreObject>> allPlyerSynchroScoreObject_;
   std::vector<int> scores_;

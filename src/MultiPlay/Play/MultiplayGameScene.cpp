@@ -1,8 +1,8 @@
 #include "Common/HandOff/SelectToGameDatas.h"
 #include "Common/SongData/SongData.h"
 #include "Common/Ui/Kit.h"
-#include "MultiPlay/MultiPlayScenes.h"
 #include "Game/GameScripts/tButtonCounter.h"
+#include "MultiPlay/MultiPlayScenes.h"
 #include "MultiPlay/Play/MultiPlayGameManager.h"
 
 namespace olvex {
@@ -30,7 +30,8 @@ Object& TournamentView(Scene& scene) {
 Object& WaitingNote(Scene& scene) {
   Object& note = ui::Panel(scene.Canvas(), "WaitingNote", {650, 150, 620, 84});
   ui::Spinner(note, "Spinner", {52, 42}, 48);
-  ui::Label(note, "Text", {96, 0, 500, 84}, Caption("Waiting for the other players..."), ui::kStrong.Sized(28).Centred());
+  ui::Label(note, "Text", {96, 0, 500, 84}, Caption("Waiting for the other players..."),
+            ui::kStrong.Sized(28).Centred());
   return note;
 }
 

@@ -18,14 +18,16 @@ SynchroScoreObject::View Furnish(Object& card) {
   const float unit = card.rect.h;
   const auto at = [unit](float x, float y, float w, float h) { return Rect{x * unit, y * unit, w * unit, h * unit}; };
   ui::Figure(card, "Frame", card.Area(), {Outline::Cut, ui::kInk.WithAlpha(0.78f), ui::kLine, 2, 0.16f * unit});
-  Object& tournament = ui::Panel(card, "TournamentFrame", card.Area(), {Outline::Cut, ui::kPanel, ui::kCyan, 2, 0.16f * unit});
+  Object& tournament =
+      ui::Panel(card, "TournamentFrame", card.Area(), {Outline::Cut, ui::kPanel, ui::kCyan, 2, 0.16f * unit});
   tournament.SetActive(false);
   return {
       .scoreText = ui::Label(card, "Score", at(1.3f, 0.1f, 2.3f, 0.8f), FormatNumber(0, kScoreMask),
                              ui::kNumber.Sized(0.5f * unit).Right().Spilling()),
       .userIcon = ui::Art(card, "UserIcon", at(0.32f, 0.14f, 0.72f, 0.72f)),
       .tournamentObj = tournament,
-      .rankText = ui::Label(tournament, "Rank", at(3.8f, 0.1f, 1.3f, 0.5f), {}, ui::kNumber.Sized(0.42f * unit).Right()),
+      .rankText =
+          ui::Label(tournament, "Rank", at(3.8f, 0.1f, 1.3f, 0.5f), {}, ui::kNumber.Sized(0.42f * unit).Right()),
       .plusScoreText =
           ui::Label(tournament, "Distance", at(3.8f, 0.6f, 1.3f, 0.3f), {}, ui::kNumber.Sized(0.22f * unit).Right()),
   };

@@ -17,7 +17,9 @@ RoomClient& Rooms() { return RoomClient::Instance(); }
 }  // namespace
 
 MultiPlayResultController::MultiPlayResultController(Refs refs, RoomRefs room)
-    : ResultBase(refs), room_(room), cPlaySongInfo_(Grobal::Instance().cSongsInfoMgr.FindSongsInfo(cCommonParam.songId)) {
+    : ResultBase(refs),
+      room_(room),
+      cPlaySongInfo_(Grobal::Instance().cSongsInfoMgr.FindSongsInfo(cCommonParam.songId)) {
   // Without a result this player would hold the whole room back.
   if (!HasPlay()) Rooms().Disconnect();
   StartTask(ReturnToLobbyOnceAlone());
@@ -29,7 +31,8 @@ void MultiPlayResultController::AwakeProcess() {
   GrantAchievements(cPlaySongInfo_->songName, Name(cCommonParam.eDiff), Play(), eMedal, cPlaySongInfo_->displayName);
   multiPlayResultUserTab_ = &MultiPlayResultUserTab::Build();
   multiPlayResultUserTab_->InitializeMultiPlayUserTab(Play(), cCommonParam.eDiff);
-  if (!Rooms().InRoom()) multiPlayResultUserTab_->PlaceIn(MultiPlayResultUserTab::kRack, MultiPlayResultUserTab::kScale);
+  if (!Rooms().InRoom())
+    multiPlayResultUserTab_->PlaceIn(MultiPlayResultUserTab::kRack, MultiPlayResultUserTab::kScale);
 }
 
 void MultiPlayResultController::StartProcess() { ShowPlay(cPlaySongInfo_->songName, 0); }
@@ -40,8 +43,9 @@ Task<> MultiPlayResultController::MainProcessAsync() {
   NowLoding::Hide();
   UpdateRateDisplay();
   isSaved_ = true;
-  Rooms().SetPlayerProperties(
-      {{Keys::WAITING_ROOM_INITIALIZE, false}, {Keys::RESULT_CHECKED_READY, false}, {Keys::RESULT_DISPLAY_READY, true}});
+  Rooms().SetPlayerProperties({{Keys::WAITING_ROOM_INITIALIZE, false},
+                               {Keys::RESULT_CHECKED_READY, false},
+                               {Keys::RESULT_DISPLAY_READY, true}});
 }
 
 Task<> MultiPlayResultController::ReturnToLobbyOnceAlone() {
@@ -66,7 +70,9 @@ void MultiPlayResultController::Update() {
   room_.hint.SetText(takesPart ? Hint() : "");
 }
 
-bool MultiPlayResultController::CheckAllUserResultReady() { return RoomRules::AllPlayersHave(Keys::RESULT_DISPLAY_READY); }
+bool MultiPlayResultController::CheckAllUserResultReady() {
+  return RoomRules::AllPlayersHave(Keys::RESULT_DISPLAY_READY);
+}
 
 bool MultiPlayResultController::CheckAllUserResultChecked() {
   return RoomRules::AllPlayersHave(Keys::RESULT_CHECKED_READY);
@@ -75,7 +81,8 @@ bool MultiPlayResultController::CheckAllUserResultChecked() {
 std::string_view MultiPlayResultController::Hint() const {
   if (!multiPlayResultUserTab_->isReady) return Caption("Tap OK when you have seen the results.");
   if (!CheckAllUserResultChecked()) return Caption("Waiting for the other players...");
-  return Rooms().IsMasterClient() ? Caption("Everyone has seen the results.") : Caption("Waiting for the owner to go on...");
+  return Rooms().IsMasterClient() ? Caption("Everyone has seen the results.")
+                                  : Caption("Waiting for the owner to go on...");
 }
 
 void MultiPlayResultController::ResultReadyGuest() {

@@ -64,7 +64,8 @@ void MultiPlayResultUserTab::OnSerialize(RoomStream& stream) {
   RhythmTiming& timing = rhythmResult_.cTiming;
   SyncProfile(stream);
   PeerValues::SyncUpTo(stream, rhythmResult_.score, ScoreCard::PAJ_SCORE);
-  for (int* count : {&judge.PerfectJust, &judge.Just, &judge.Good, &judge.Ok, &judge.Miss, &timing.Fast, &timing.Late}) {
+  for (int* count :
+       {&judge.PerfectJust, &judge.Just, &judge.Good, &judge.Ok, &judge.Miss, &timing.Fast, &timing.Late}) {
     PeerValues::SyncUpTo(stream, *count, kMostJudgements);
   }
   stream.Sync(selectDiffculty_);

@@ -17,8 +17,9 @@ Object& Section(Object& lobby, std::string name, Rect rect, const char* symbol, 
 }
 
 Object& FriendsSection(Object& lobby) {
-  Object& panel = Section(lobby, "Friends", kFriends, "Person", "ROOM MATCH",
-                          Caption("Agree on a number with your friends.\nOne creates the room, and the others join it."));
+  Object& panel =
+      Section(lobby, "Friends", kFriends, "Person", "ROOM MATCH",
+              Caption("Agree on a number with your friends.\nOne creates the room, and the others join it."));
   for (int seat = 0; seat < 4; ++seat) {
     const Vec2 centre{187 + 170 * seat, 340};
     const Color color = std::array{ui::kGold, ui::kCyan, ui::kMagenta, ui::kGreen}[seat];
@@ -42,7 +43,7 @@ Button& Band(Object& lobby, int row, const char* name, const ui::TileLook& look)
 
 /// Veils the lobby, but leaves the header and its back button free.
 Object& Veil(Object& lobby, std::string name) {
-  Object& veil = ui::Box(lobby, std::move(name), kCanvas, ui::kInk.WithAlpha(0.94f)).object();
+  Object& veil = ui::Box(lobby, std::move(name), kCanvas, ui::kInk.WithAlpha(0.98f)).object();
   veil.Add<Blocker>();
   veil.SetActive(false);
   return veil;

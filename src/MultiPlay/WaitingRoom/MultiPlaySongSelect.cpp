@@ -38,10 +38,14 @@ void BuildSongPicker(Object& picker, MatchingManager& matchingManager, tFade& fa
 
   constexpr Rect kActions = SongDetails::kActions;
   Object& details = lists.details.object();
-  Button& difficulty = ui::TextButton(details, "NextDifficulty", {kActions.x, kActions.y, kActions.w, 78}, Caption("DIFFICULTY"));
-  Button& select = ui::PrimaryButton(details, "Select", {kActions.x, kActions.y + 106, kActions.w, 126}, Caption("SELECT"));
+  Button& difficulty =
+      ui::TextButton(details, "NextDifficulty", {kActions.x, kActions.y, kActions.w, 78}, Caption("DIFFICULTY"));
+  Button& select =
+      ui::PrimaryButton(details, "Select", {kActions.x, kActions.y + 106, kActions.w, 126}, Caption("SELECT"));
   ui::Label(picker, "Hint", SongBrowser::kTools, Caption("Choose the room's song"), ui::kNote.Sized(28).Centred());
-  ui::TextButton(picker, "Cancel", {1412, 988, 476, 72}, Caption("CANCEL")).OnTap([&picker] { picker.SetActive(false); });
+  ui::TextButton(picker, "Cancel", {1412, 988, 476, 72}, Caption("CANCEL")).OnTap([&picker] {
+    picker.SetActive(false);
+  });
 
   auto& controller = picker.Parent()
                          ->AddChild(tSongSelectManager::kObjectName, Rect{})
