@@ -10,9 +10,15 @@
 #include "Menu/MenuSceneManager.h"
 #include "MultiPlay/MultiPlayScenes.h"
 #include "Result/ResultScenes.h"
+#include "SongSelect/Boss/VssMain.h"
 #include "SongSelect/Course/MedleySelectManager.h"
+#include "SongSelect/Event/EventManager.h"
+#include "SongSelect/Event/EventTimeMachineMain.h"
 #include "SongSelect/FreePlay/tSongSelectManager.h"
+#include "SongSelect/LimitBreak/tLbJucgeBetaTest.h"
 #include "SongSelect/Pelmora/Pelmora.h"
+#include "SongSelect/Special/Dromel.h"
+#include "SongSelect/Special/DromelPlay.h"
 #include "Title/TitleScene.h"
 
 namespace olvex {
@@ -33,6 +39,12 @@ std::vector<SceneEntry> SceneTable() {
       // Selection
       {SceneName::SongSelect, BuildSongSelectScene},
       {SceneName::MedleySelect, BuildMedleySelectScene},
+      {SceneName::Event, BuildEventScene},
+      {SceneName::EventTimeMachine, BuildEventTimeMachineScene},
+      {SceneName::VSSelect, BuildVSSelectScene},
+      {SceneName::LbJudgeChallenge, BuildLbJudgeChallengeScene},
+      {SceneName::DromelPlay, BuildDromelPlayScene},
+      {SceneName::Dromel, BuildDromelScene},
 
       // Results
       {SceneName::Result, BuildResultScene},

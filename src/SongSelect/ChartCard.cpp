@@ -4,6 +4,7 @@ namespace olvex {
 namespace {
 
 constexpr float kTextRoom = 190;
+constexpr float kJacketShape = 456.0f / 640;
 
 Rect JacketArea(const Object& card) { return {0, 0, card.rect.w, card.rect.h - kTextRoom}; }
 
@@ -14,8 +15,9 @@ Rect Line(const Object& card, float top, float height, float spareRight = 0) {
 
 }  // namespace
 
-ChartCard::ChartCard(Object& parent, Vec2 topLeft, float width)
-    : root(parent.AddChild("Card", Rect{topLeft.x, topLeft.y, width, std::round(width * 0.7125f) + kTextRoom})),
+ChartCard::ChartCard(Object& parent, Vec2 topLeft, float width, std::optional<float> jacketHeight)
+    : root(parent.AddChild("Card", Rect{topLeft.x, topLeft.y, width,
+                                        jacketHeight.value_or(std::round(width * kJacketShape)) + kTextRoom})),
       jacketBack(ui::Box(root, "JacketBack", JacketArea(root), ui::kLine)),
       jacket(ui::Art(root, "Jacket", JacketArea(root).Inset(5), {}, Fit::Cover)),
       difficulty(ui::Label(root, "Difficulty", Line(root, 18, 48, 130), {}, ui::kHeading.Sized(32))),

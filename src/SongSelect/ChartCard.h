@@ -8,8 +8,8 @@ namespace olvex {
 /// A chart as a start window presents it: the jacket in a frame of the difficulty's colour, the difficulty and level,
 /// the title and a line under it.
 struct ChartCard {
-  /// The card is as tall as its jacket and 190 more.
-  ChartCard(Object& parent, Vec2 topLeft, float width);
+  /// The card is as tall as its jacket and 190 more. Without a height the jacket is shown whole.
+  ChartCard(Object& parent, Vec2 topLeft, float width, std::optional<float> jacketHeight = {});
 
   struct Content {
     std::string jacket;

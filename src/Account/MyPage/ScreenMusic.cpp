@@ -9,7 +9,8 @@ namespace olvex::ScreenMusic {
 namespace {
 
 tMusicPlayer* Preview() {
-  return Scene::Name() == SceneName::SongSelect ? Scene::Find<tMusicPlayer>("MusicPlayer") : nullptr;
+  const bool previews = Scene::Name() == SceneName::SongSelect || Scene::Name() == SceneName::DromelPlay;
+  return previews ? Scene::Find<tMusicPlayer>("MusicPlayer") : nullptr;
 }
 
 }  // namespace

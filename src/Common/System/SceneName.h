@@ -39,6 +39,7 @@ inline constexpr const char* EventResult = "EventResult";
 inline constexpr const char* VSSelect = "VSSelect";
 inline constexpr const char* LbJudgeChallenge = "LbJudgeChallenge";
 inline constexpr const char* DromelPlay = "DromelPlay";
+inline constexpr const char* Dromel = "Dromel";
 
 inline constexpr const char* EightSelect = "EightSelect";
 inline constexpr const char* Eight = "Eight";

@@ -17,6 +17,7 @@ struct FreePlayPanels {
   Object& searchObj;
   TextField& searchInput;
   tExCounter& exCounter;
+  Object& rankingCg;
   Object& startCg;
 
   Text& blueBox;

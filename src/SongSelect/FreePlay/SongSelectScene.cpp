@@ -11,15 +11,10 @@ using Manager = tSongSelectManager;
 /// The place of the song list's top row, which the search field and the EX charge take over.
 constexpr Rect kTopRow{412, 160, 922, 126};
 
-Rect ToolSlot(int slot) { return SongBrowser::kTools.Column(slot, 3, 16); }
+constexpr Rect kLinks{SongDetails::kActions.x, SongDetails::kActions.y, SongDetails::kActions.w, 78};
+constexpr Rect kStart{kLinks.x, kLinks.y + 106, kLinks.w, 126};
 
-/// The buttons under the difficulties. Returns "Start".
-Object& AddActions(Object& details) {
-  const Rect links{SongDetails::kActions.x, SongDetails::kActions.y, SongDetails::kActions.w, 78};
-  ui::HitArea(ui::TextButton(details, "Ranking", links.Column(0, 2, 14), Caption("RANKING")));
-  ui::HitArea(ui::TextButton(details, "LaneEditor", links.Column(1, 2, 14), Caption("LANE")));
-  return ui::HitArea(ui::PrimaryButton(details, "Start", {links.x, links.y + 106, links.w, 126}, "START"));
-}
+Rect ToolSlot(int slot) { return SongBrowser::kTools.Column(slot, 3, 16); }
 
 Object& AddSearchPanel(Object& parent) {
   Object& panel = ui::Panel(parent, "Search", kTopRow, {Outline::Cut, ui::kPanel, ui::kSilver});
@@ -58,6 +53,8 @@ void BuildSongSelectScene(Scene& scene) {
   const ProfileHeader header = AddProfileHeader(page);
   Object& root = page.root;
   const SongBrowser browser = AddSongBrowser(root, page.backdrop, page.fade);
+  Object& details = browser.details.object();
+  ui::HitArea(ui::TextButton(details, "LaneEditor", kLinks.Column(1, 2, 14), Caption("LANE")));
   Object& search = AddSearchPanel(root);
   // Outside the level folders only this ghost of the button is left.
   ui::TextButton(root, "NoFolderInfo", ToolSlot(2), Caption("FOLDER INFO")).SetInteractable(false);
@@ -75,7 +72,8 @@ void BuildSongSelectScene(Scene& scene) {
       .searchObj = search,
       .searchInput = ui::Field(search, "SearchInput", {96, 23, 800, 80}, Caption("Title or composer")),
       .exCounter = AddExCounter(root, kTopRow, page.fade, header.myPage),
-      .startCg = AddActions(browser.details.object()),
+      .rankingCg = ui::HitArea(ui::TextButton(details, "Ranking", kLinks.Column(0, 2, 14), Caption("RANKING"))),
+      .startCg = ui::HitArea(ui::PrimaryButton(details, "Start", kStart, "START")),
       .blueBox = settings.blueBox,
       .boostTxt = settings.boostTxt,
       .boostImage = settings.boost.object(),

@@ -100,8 +100,7 @@ void tSongSelectInput::MenuBackButton() { refs_.songSelectMgr.Leave(SceneName::M
 
 bool tSongSelectInput::OpenRanking() {
   const ItemData* row = refs_.songSelectMgr.GetSelectedItemData();
-  // The board would name a song that is still a secret.
-  if (row == nullptr || row->ShownDifficulty() < Difficulty::Master || row->IsSecret()) return false;
+  if (row == nullptr || !row->HasRanking()) return false;
   RankingSelection::songID = row->ChartId;
   RankingSelection::songName = Unicode::Nfc(row->SongName);
   RankingSelection::songNameDisplay = Unicode::Nfc(row->DisplaySongName);

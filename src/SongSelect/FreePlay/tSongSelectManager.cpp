@@ -170,7 +170,10 @@ void tSongSelectManager::ShowSelection() {
   browser_.details.Show(row);
   browser_.emptyNote.SetActive(row == nullptr);
   browser_.backGround.ShowDimmed(row != nullptr ? row->JacketImage() : "");
-  if (panels_) panels_->startCg.alpha = IsSelectedItemDataGamePlaySettingOpen() ? 1 : 0.35f;
+  if (!panels_) return;
+  constexpr float kUnavailable = 0.35f;
+  panels_->rankingCg.alpha = row != nullptr && row->HasRanking() ? 1 : kUnavailable;
+  panels_->startCg.alpha = IsSelectedItemDataGamePlaySettingOpen() ? 1 : kUnavailable;
 }
 
 void tSongSelectManager::Leave(std::string_view sceneName) {

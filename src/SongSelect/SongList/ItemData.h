@@ -66,6 +66,8 @@ struct ItemData {
   bool IsHiddenSong() const;
   /// Nothing may give away what it is.
   bool IsSecret() const;
+  /// Master and Insanity charts have a leaderboard, which would give a secret away.
+  bool HasRanking() const { return ShownDifficulty() >= Difficulty::Master && !IsSecret(); }
   /// `text`, or question marks for a secret.
   std::string_view Veiled(std::string_view text) const { return IsSecret() ? "?????" : text; }
 

@@ -10,6 +10,7 @@ namespace {
 struct FaceLayout {
   Rect title;
   float titleSize;
+  float linkOverlap = 0;
   Rect composer;
   Rect score;
   TextStyle scoreStyle;
@@ -32,6 +33,8 @@ RowFace Build(Object& row, std::string name, Vec2 size, const FaceLayout& at) {
       .rank = ui::Art(record, "Rank", at.rank),
       .medal = ui::Art(record, "Medal", at.medal),
       .hpGauge = ui::HpGauge(root, "HpGauge", at.hpGauge),
+      .titleWidth = at.title.w,
+      .linkOverlap = at.linkOverlap,
   };
 }
 
@@ -44,8 +47,9 @@ std::string ScoreText(const Ssv3ChartData& chart) {
 
 RowFace RowFace::Compact(Object& row, Vec2 size) {
   return Build(row, "Compact", size,
-               {.title = {182, 18, 370, 52},
+               {.title = {182, 18, 466, 52},
                 .titleSize = 32,
+                .linkOverlap = 96,
                 .composer = {182, 68, 370, 36},
                 .score = {610, 76, 166, 36},
                 .scoreStyle = ui::kNumber.Sized(26).Painted(ui::kQuiet).Right(),
@@ -70,6 +74,7 @@ void RowFace::Show(const ItemData& item, bool isLocked, bool isSelected) const {
   constexpr int kExHitPoints = 100;
   const Ssv3ChartData& chart = item.ShownChart();
   credits.alpha = isLocked ? 0.55f : 1;
+  title.object().Parent()->rect.w = isLocked ? titleWidth - linkOverlap : titleWidth;
   ShowMarquee(title, item.Veiled(item.DisplaySongName), isSelected);
   composer.SetText(item.Veiled(item.ComposerName));
 

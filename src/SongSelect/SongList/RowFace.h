@@ -19,6 +19,9 @@ struct RowFace {
   Image& rank;
   Image& medal;
   HitPointGauge& hpGauge;
+  /// How wide the title may be, and how much of that the unlock link takes.
+  float titleWidth;
+  float linkOverlap;
 
   static RowFace Compact(Object& row, Vec2 size);
   static RowFace Full(Object& row, Vec2 size);
