@@ -18,10 +18,10 @@ void TitleInput::ContactTap() { Desktop::OpenUrl(Settings::Instance().contactPag
 void TitleInput::PassResetTap() { Desktop::OpenUrl(Settings::Instance().passwordResetPage); }
 
 void TitleInput::Update() {
-  if (Object* hit = taps_.Poll()) OnTapped(*hit);
+  taps_.Poll([this](Object& hit) { Tap(hit); });
 }
 
-void TitleInput::OnTapped(Object& hit) {
+void TitleInput::Tap(Object& hit) {
   constexpr std::pair<std::string_view, void (TitleInput::*)()> kActions[] = {
       {"Translation", &TitleInput::HelpTranslate}, {"Credit", &TitleInput::Credit},   {"Zikkyou", &TitleInput::Zikkyou},
       {"CashDelete", &TitleInput::CashDelete},     {"CashYes", &TitleInput::CashYes}, {"CashNo", &TitleInput::CashNo},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/System/DisplayModes.h"
-#include "Common/System/TapRecogniser.h"
+#include "Common/Ui/TapRay.h"
 #include "Title/TitleManager.h"
 
 namespace olvex {
@@ -32,10 +32,10 @@ class TitleInput : public Component {
 
  private:
   void Update() override;
-  void OnTapped(Object& hit);
+  void Tap(Object& hit);
 
   Refs refs_;
-  TapRecogniser taps_{0.2f};
+  TapRay taps_{0.2f};
 };
 
 }  // namespace olvex

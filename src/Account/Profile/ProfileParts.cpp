@@ -44,7 +44,7 @@ void TitlePlate::Show(std::string_view achieveId) const {
 
 DanEmblem::DanEmblem(Object& parent, std::string name, Rect rect)
     : root(parent.AddChild(std::move(name), rect)),
-      emblemBack(ui::Art(root, "Back", root.Area())),
+      emblemBack(ui::Art(root, "Ground", root.Area())),
       emblemFrame(ui::Art(root, "Frame", root.Area())),
       emblemNumber(ui::Art(root, "Number", root.Area())),
       emblemRibbon(ui::Art(root, "Ribbon", root.Area())) {}

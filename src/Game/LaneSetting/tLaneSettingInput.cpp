@@ -1,22 +1,11 @@
 #include "Game/LaneSetting/tLaneSettingInput.h"
 
 #include "Common/System/SceneName.h"
-#include "Platform/Input/Input.h"
-#include "Platform/Scene/Collider.h"
 
 namespace olvex {
 
 void tLaneSettingInput::Update() {
-  constexpr float kLongestMove = 0.1f;
-  for (const Touch& touch : Input::Touches()) {
-    if (touch.fromKey || touch.fingerId >= std::ssize(touchTime_)) continue;
-    float& moved = touchTime_[touch.fingerId];
-    if (touch.phase == TouchPhase::Began) moved = 0;
-    if (touch.phase == TouchPhase::Moved) moved += Time::Delta();
-    if (touch.phase != TouchPhase::Ended || moved > kLongestMove) continue;
-    std::array<RaycastHit, 1> first;
-    for (const RaycastHit& hit : Raycast(touch.position, first)) Activate(hit.object->name);
-  }
+  taps_.Poll([this](const Object& area) { Activate(area.name); });
 }
 
 void tLaneSettingInput::Activate(std::string_view name) const {

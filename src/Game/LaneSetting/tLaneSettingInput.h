@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "Common/System/SceneChangeCamera.h"
+#include "Common/Ui/TapRay.h"
 #include "Game/LaneSetting/tLaneSettingMgr.h"
 
 namespace olvex {
@@ -22,8 +21,7 @@ class tLaneSettingInput : public Component {
   void Activate(std::string_view name) const;
 
   Refs refs_;
-  /// How long each finger has been moving.
-  std::array<float, 10> touchTime_{};
+  TapRay taps_{0.1f};
 };
 
 }  // namespace olvex

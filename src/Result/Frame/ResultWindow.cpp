@@ -16,13 +16,13 @@ struct MedalLook {
 constexpr EnumMap<Medal, MedalLook, 6> kMedalLooks{
     MedalLook{"", kClear},
     MedalLook{"CLEAR", ui::kGreen},
-    MedalLook{"HARD CLEAR", ui::kSilver},
-    MedalLook{"EX HARD CLEAR", ui::kOrange},
+    MedalLook{"HARD CLEAR", ui::kOrange},
+    MedalLook{"EX HARD CLEAR", ui::kLilac},
     MedalLook{"FULL COMBO", ui::kGold},
     MedalLook{"ALL JUST", ui::kText},
 };
 
-/// A DAN course's two clears are shown as the silver and gold medals.
+/// A DAN course's two clears are pictured one step up.
 Medal PictureOf(Medal medal, PlayModes playmode) {
   if (playmode != PlayModes::NewDan) return medal;
   if (medal == Medal::Clear) return Medal::Hard;

@@ -22,7 +22,7 @@ class ChartLabResultManager final : public OlderResult {
     SetUp(Played::SongDataName, StoredBest(SongPlayMode::ChartLab, Difficulty::Master, Played::EventSongNumber()));
     screen.window.SetRank(tScoreRankDefinition::GetScoreRank(result.score));
     GrantAchievements(Played::ChartLabSongName, "ClbChart", result, clearStatus, Played::ChartLabSongName);
-    StartTask(Save());
+    StartTask(Guarded(Save()));
     StartTask(Reveal());
   }
 

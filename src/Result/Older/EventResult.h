@@ -21,7 +21,7 @@ class EventResult final : public OlderResult {
     SetUp(Played::SongDataName, StoredBest(SongPlayMode::Regular, Played::Diffculty, Played::SongNumber()));
     // Its ranks end at B.
     screen.window.SetRank(std::min(tScoreRankDefinition::GetScoreRank(result.score), Rank::B));
-    StartTask(SaveAndReveal());
+    StartTask(Guarded(SaveAndReveal()));
   }
 
   Task<> SaveAndReveal() const {

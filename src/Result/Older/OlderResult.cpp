@@ -39,6 +39,18 @@ Task<bool> OlderResult::SaveScore(SongPlayMode mode, Difficulty eDiff, int songI
       MyUserData::cUser().SaveScore(songId, result.score, eDiff, mode, clearStatus, isEventSong, 0));
 }
 
+Task<> OlderResult::Guarded(Task<> flow) const {
+  try {
+    co_await flow;
+  } catch (const std::exception&) {
+    SaveFailure::Report();
+    screen.loadingObj.SetActive(false);
+    screen.window.ShowRhythmResult();
+    screen.resultAnim.SetTrigger("ButtonIn");
+    throw;
+  }
+}
+
 Task<> OlderResult::RevealScore() const {
   co_await Delay(0.5);
   screen.window.ShowRhythmResult();

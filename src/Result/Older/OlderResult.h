@@ -30,6 +30,8 @@ class OlderResult : public Component {
   void SetUp(std::string_view songName, int previousBest);
   static int StoredBest(SongPlayMode mode, Difficulty eDiff, int songId);
   Task<bool> SaveScore(SongPlayMode mode, Difficulty eDiff, int songId, bool isEventSong) const;
+  /// Should `flow` end in an error, the score and the buttons are shown all the same.
+  Task<> Guarded(Task<> flow) const;
   /// Each waits a moment first.
   Task<> RevealScore() const;
   Task<> RevealButtons() const;

@@ -1,4 +1,3 @@
-#include "Platform/Scene/Collider.h"
 #include "Result/Older/ChartLabResultManager.h"
 #include "Result/Older/EventResult.h"
 #include "Result/Older/ResultInput.h"
@@ -34,10 +33,7 @@ struct OlderPage : ResultPage {
 };
 
 /// Hands a button over to `ResultInput`, which goes by its name.
-void HitArea(const Button& button, std::string name) {
-  button.object().name = std::move(name);
-  button.object().Add<Collider>();
-}
+void HitArea(Button& button, std::string name) { ui::HitArea(button).name = std::move(name); }
 
 }  // namespace
 

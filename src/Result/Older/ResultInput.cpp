@@ -23,7 +23,7 @@ void ResultInput::RetryButtonPush() {
 }
 
 void ResultInput::Update() {
-  if (const Object* tapped = taps_.Poll()) Activate(tapped->name);
+  taps_.Poll([this](const Object& area) { Activate(area.name); });
 }
 
 void ResultInput::Activate(std::string_view name) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/System/SceneChangeCamera.h"
-#include "Common/System/TapRecogniser.h"
+#include "Common/Ui/TapRay.h"
 #include "Result/Older/OlderResult.h"
 #include "Result/Sharing/tShare.h"
 
@@ -29,7 +29,7 @@ class ResultInput : public Component {
   void Activate(std::string_view name);
 
   Refs refs_;
-  TapRecogniser taps_{0.1f};
+  TapRay taps_{0.1f};
 };
 
 }  // namespace olvex

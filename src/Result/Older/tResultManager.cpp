@@ -34,7 +34,7 @@ void tResultManager::Begin() {
   screen.song.ShowSong(Played::SongDisplayName, Played::SongDataName, Played::Lv, Played::Diffculty, Played::Ex);
   SetUp(Played::SongDataName, StoredBest(SongPlayMode::Regular, Played::Diffculty, Played::SongNumber()));
   GrantAchievements(Played::SongDataName, Name(Played::Diffculty), result, clearStatus, Played::SongDisplayName);
-  StartTask(SaveAndReveal());
+  StartTask(Guarded(SaveAndReveal()));
 }
 
 void tResultManager::BossDamage() const {
