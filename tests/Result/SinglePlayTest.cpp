@@ -1,4 +1,5 @@
 #include "Account/PlayFab/Statistics.h"
+#include "Account/Profile/ProfileHeader.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/ySaveData.h"
 #include "Result/ExCounter/tExCounter.h"
@@ -182,16 +183,17 @@ TEST_F(SinglePlay, TheFillCostsThreeBoxesOnceAndChangesNothingWhenItFails) {
   LogIn();
   PlayerDataManager& player = User().cPlayerDataMgr;
   Store(player.UpdateBlueBoxFreeAsync(2 - player.cPlayerData.GetBlueBox(), 1));
-  AddExCounter(stage.Canvas(), {64, 900, 800, 96}, AddFade(stage.scene())).Open();
+  ui::Page page(stage.scene(), "", "");
+  AddExCounter(page.root, {64, 900, 800, 96}, page.fade, AddProfileHeader(page).myPage).Open();
   stage.Wait(1);
   Press("ExCharge");
   EXPECT_EQ(TextOf("BlueBoxCount"), "x2");
   EXPECT_EQ(InView("ExOk"), nullptr);
+  stage.Shot("ex-fill");
   Press("ExCancel");
 
   Store(player.UpdateBlueBoxFreeAsync(5, 1));
   Press("ExCharge");
-  stage.Shot("ex-fill");
   proxy.Fail("UpdateUserData");
   Press("ExOk");
   Until([] { return InView("Canvas - Loading") == nullptr; });

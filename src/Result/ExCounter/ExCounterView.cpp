@@ -75,6 +75,9 @@ tExCounter& Assemble(Object& panel, Rect lamps, tFade& fade, tMyPage* myPage) {
       .exCounters = Lamps(panel, lamps),
       .blueBoxCheck = window,
       .ok = ok.object(),
+      .shortage = ui::Label(body, "Shortage", ok.object().rect, Caption("Not enough blue boxes"),
+                            ui::kStrong.Sized(28).Painted(ui::kMagenta).Centred())
+                      .object(),
       .count = ui::Label(wallet, "BlueBoxCount", {296, 0, 164, 120}, {}, ui::kNumber),
       .chargeObj = charge.object(),
       .sceneChangeCamera = fade,

@@ -41,6 +41,7 @@ void tExCounter::BlueBoxWindowOpen() {
   const int boxes = Player().cPlayerData.GetBlueBox();
   refs_.count.SetText(fmt::format("x{}", boxes));
   refs_.ok.SetActive(boxes >= kFillCost);
+  refs_.shortage.SetActive(boxes < kFillCost);
   refs_.blueBoxCheck.Open();
 }
 

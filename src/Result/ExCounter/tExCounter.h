@@ -23,6 +23,8 @@ class tExCounter : public Component {
     std::array<Object*, MAX_EXCOUNT> exCounters;
     ui::Modal& blueBoxCheck;
     Object& ok;
+    /// Stands in the place of `ok` for a player with too few boxes.
+    Object& shortage;
     Text& count;
     Object& chargeObj;
     tFade& sceneChangeCamera;
