@@ -10,8 +10,6 @@ add_link_options(-fuse-ld=mold -pthread)
 if(OLVEX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  # SDL unloads EGL when it quits, which would make the graphics driver's own tables look leaked.
-  add_link_options(-Wl,--no-as-needed -l:libEGL.so.1)
 endif()
 
 if(OLVEX_FUZZ)

@@ -5,6 +5,11 @@
 #include "Platform/Core/Handle.h"
 #include "Platform/Window/EventTranslator.h"
 
+#if __has_feature(address_sanitizer)
+// The graphics driver is unloaded with the window, which would make its own tables look leaked. So it stays.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace olvex {
 namespace {
 
