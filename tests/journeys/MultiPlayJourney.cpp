@@ -270,10 +270,13 @@ TEST(MultiPlayJourney, ALostConnectionLeadsToTheLobbyAndKeepsAFinishedPlay) {
     const std::array silent{finisher.Freeze(), party[2].Freeze()};
     while (owner.Sees("MultiScoreObject")) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
-  for (Member* dropped : {&finisher, &party[2]}) {
-    dropped->Do("until text connection to the room was lost");
-    dropped->Do("until tappable CreateRoom");
-  }
+  // The notice goes by itself, and the two need not get it in the same turn.
+  std::vector<Member*> untold{&finisher, &party[2]};
+  party.Until(owner, [&](Member&) {
+    std::erase_if(untold, [](Member* dropped) { return dropped->Reads("connection to the room was lost"); });
+    return untold.empty();
+  });
+  for (Member* dropped : {&finisher, &party[2]}) dropped->Do("until tappable CreateRoom");
   EXPECT_GT(ScoreOf(finisher), 0);
   EXPECT_TRUE(HasSaved(finisher));
 

@@ -18,7 +18,9 @@ RoomClient& Rooms() { return RoomClient::Instance(); }
 }  // namespace
 
 void MatchingManager::Awake() {
-  tBGMPlayer::Instance().TitleMusicPlay();
+  tBGMPlayer& music = tBGMPlayer::Instance();
+  if (music.IsResultPlay()) music.MusicStop();
+  music.TitleMusicPlay();
   refs_.loadingMenuCanvas.SetActive(!Rooms().IsConnected());
   ShowRoomPanel(Rooms().InRoom());
   StartTask(SetUp());
