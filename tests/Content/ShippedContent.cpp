@@ -1,6 +1,7 @@
 #include "Content/ShippedContent.h"
 
 #include "Common/InfoData/ReadCSV.h"
+#include "Result/Unlock/SongUnlock.h"
 
 namespace olvex::test {
 
@@ -23,17 +24,11 @@ void ShippedContent::SetUp() {
 }
 
 std::pair<const SongsInfo*, std::vector<Difficulty>> ShippedContent::Reward(std::string_view name) const {
-  if (const auto* song = FindSong(name)) {
-    auto charts = song->GetExistsDifficulty();
-    if (song->special.find("insLock") != std::string::npos) std::erase(charts, Difficulty::Insanity);
-    return {song, charts};
-  }
-  for (const auto& song : songs) {
-    for (const auto difficulty : song.GetExistsDifficulty()) {
-      if (name == song.songName + std::string(Name(difficulty)).substr(0, 3)) return {&song, {difficulty}};
-    }
-  }
-  return {};
+  const auto unlock = SongUnlock::AnalysisUnlockSongName(name);
+  if (!unlock) return {};
+  const SongsInfo* song = FindSong(unlock->songId);
+  for (const auto chart : unlock->eDiffList) EXPECT_TRUE(song->existsChart[chart]) << name;
+  return {song, unlock->eDiffList};
 }
 
 std::vector<MedleyInfo> ShippedContent::Medleys() const {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Account/News/NewsData.h"
 #include "Build/Files.h"
 #include "Common/Image/BossImage.h"
 #include "Common/Image/IconInfoManager.h"
@@ -247,6 +248,7 @@ TEST_F(ShippedReferences, EveryLinkAndNewsImageIsServed) {
     EXPECT_THAT((std::vector<std::string>{"NowRelease", "Update", "Bug"}), Contains(body.at("Tab").get<std::string>()));
     EXPECT_FALSE(image.empty() && body.at("IsPickUp").get<bool>()) << file;
     if (!image.empty()) ExpectServed(settings.imageUrl + "/infomation-images/" + image + ".png");
+    EXPECT_EQ(BodyClass::Parse(body.dump()).value().LinksToScene(), body.at("LinkType") == "Scene") << file;
     if (link.starts_with("{server}")) ExpectServed(server.Url() + link.substr(link.find('/')));
   }
 }

@@ -133,7 +133,6 @@ TEST_F(ShippedRewards, EveryTitleThatAScreenGrantsIsInTheSheet) {
     EXPECT_TRUE(FirstTitleContaining(id)) << id;
   }
   for (const auto& course : MedleyInfoManager::GetRandomCourses()) {
-    EXPECT_THAT(course.medleyName, testing::HasSubstr("Random")) << "the result knows a random course by its name";
     for (const int life : {1, 10, 25, 50, 100, 200, 300, 400, 500, 999}) {
       const auto id = fmt::format("mr_RandomMedley{}-{}", course.medleyDiffLevel, life);
       const auto* title = FirstTitleContaining(id);

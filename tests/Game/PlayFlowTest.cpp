@@ -162,6 +162,7 @@ TEST_F(PlayFlowTest, GlitchLettersApplyAsTheClockPassesThem) {
   EXPECT_FALSE(glitch.IsOn());
   RunTo(0.6f);
   EXPECT_EQ(glitch.pixel, 1);
+  EXPECT_EQ(glitch.roll, 0.4f);
   RunTo(1.1f);
   EXPECT_FALSE(glitch.IsOn());
   EXPECT_FALSE(Scene::Find("LaneL")->IsActive());

@@ -12,7 +12,7 @@ nlohmann::json Perform(test::Game& game, std::string_view song, int lateMillisec
 
 TEST(PlayJourney, PerfectTouchesScoreAMillionOnMovingLanesAndAmongDamageNotes) {
   test::Game game;
-  for (const char* song : {"244 Insanity mirror", "42 Insanity gauge 7"}) {
+  for (const char* song : {"244 Insanity mirror", "42 Insanity gauge 7", "5001 Master"}) {
     const auto result = Perform(game, song);
     EXPECT_EQ(result["score"], 1000000) << song << result;
     EXPECT_EQ(result["maxcombo"], result["pjust"]) << song;

@@ -1,6 +1,7 @@
 #include "Common/HandOff/EventToGameDatas.h"
 #include "Common/HandOff/ResultData.h"
 #include "Common/HandOff/SelectToGameDatas.h"
+#include "Common/InfoData/ChartLabManager.h"
 #include "Common/InfoData/Grobal.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/tBGMPlayer.h"
@@ -29,7 +30,7 @@ void Require(Driver& driver, std::string_view what, Task<bool> task) {
   if (succeeded != true) throw std::runtime_error(fmt::format("Cannot fetch {}", what));
 }
 
-SongsInfo FetchSong(Driver& driver, int id, Difficulty difficulty) {
+SongsInfo FetchSong(Driver& driver, int id, Difficulty difficulty, const std::string& chartName) {
   Grobal& tables = Grobal::Instance();
   if (tables.cSongsInfoMgr.cSongInfoList().empty()) {
     Require(driver, "the songs", tables.cSongsInfoMgr.ReadInfoDataAsync());
@@ -41,16 +42,20 @@ SongsInfo FetchSong(Driver& driver, int id, Difficulty difficulty) {
   SongsInfo song = *found;
   const SongDataFileManager& files = tables.cDlFileMgr.cSongDataFileMgr;
   Require(driver, "the audio", files.DownloadSongFile(id));
-  Require(driver, "the chart", files.DownloadChartFile(id, std::string(Name(difficulty))));
+  Require(driver, "the chart", files.DownloadChartFile(id, chartName));
   return song;
 }
 
-/// `song ID DIFFICULTY [mirror] [auto] [gauge LEVEL]`
+/// `song ID DIFFICULTY [mirror] [auto] [gauge LEVEL]`, where ID may be a chart-lab chart's.
 void Song(Call& call) {
   using Play = SelectToGameDatas;
   const int id = static_cast<int>(call.arguments.Number());
   const Difficulty difficulty = DifficultyNamed(call.arguments.Word());
-  const SongsInfo song = FetchSong(call.driver, id, difficulty);
+  ChartLabManager chartLab;
+  chartLab.ReadChartLabInfo();
+  const ChartLabInfo* lab = chartLab.FindChartLabInfo(id);
+  const SongsInfo song = lab ? FetchSong(call.driver, lab->songId, difficulty, lab->chartName)
+                             : FetchSong(call.driver, id, difficulty, std::string(Name(difficulty)));
 
   Play::Mirror = Play::Auto = false;
   EventToGameDatas::GaugeLevel = 0;
@@ -66,12 +71,17 @@ void Song(Call& call) {
     }
   }
   const auto mode = EventToGameDatas::GaugeLevel > 0 ? PlayModes::NormalGauge : PlayModes::Normal;
-  if (!Play::SetSongData(song.songName, song.displayName, std::to_string(id), difficulty, song.diffLevel[difficulty],
-                         song.bpm, song.decisionPreset, false, mode)) {
+  if (!Play::SetSongData(song.songName, song.displayName, std::to_string(song.songId), difficulty, song.diffLevel[difficulty],
+                         song.bpm, song.decisionPreset, false, lab ? PlayModes::ChartLab : mode)) {
     throw std::runtime_error("The song has no tempo");
   }
   Play::NoteSpeed = ySaveData::LoadNotesSpeed();
-  Play::Ex = song.special;
+  Play::Ex = lab ? lab->special : song.special;
+  if (lab) {
+    Play::EventSongID = std::to_string(id);
+    Play::ChartLabSongName = lab->displayName;
+    Play::ChartLabFilneName = lab->chartName;
+  }
   Play::DummyLane = Play::HasEx("Dl");
   Play::MaskLane = Play::HasEx("Mask");
 

@@ -21,6 +21,8 @@ void AddMaskImages(Scene& scene, const std::string& path) {
     layer.object().order = order;
     layer.masking = Masking::VisibleInside;
     layer.blend = Blend::Opaque;
+    // Dimmed, since the notes fall in front of it.
+    layer.color = Mix(kBlack, kWhite, 0.6f);
   }
 }
 

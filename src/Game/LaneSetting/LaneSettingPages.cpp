@@ -49,7 +49,8 @@ class Rows {
     const float width = std::min(rect.w * 0.6f, 400.0f);
     ui::Label(page_, "Caption", {0, rect.y, rect.w - width - 16, kRow}, caption, ui::kStrong.Sized(28));
     Button& button = ui::TextButton(page_, name, {rect.w - width, rect.y, width, kRow}, "");
-    button.object().Add<Readout>(ui::LabelOf(button), std::move(source));
+    Text& value = ui::Label(button.object(), "Value", button.object().Area(), {}, ui::kNumber.Sized(34).Centred());
+    button.object().Add<Readout>(value, std::move(source));
     return button;
   }
 
@@ -105,7 +106,7 @@ void NotesPage(Rows rows, Manager& manager) {
 }
 
 void ScorePage(Rows rows, Manager& manager) {
-  rows.Stepper("ScoreHeight", Caption("Score and combo height"), Readout::Number(LoadScoreHeight, "0.0"))
+  rows.Stepper("ScoreHeight", Caption("Score height"), Readout::Number(LoadScoreHeight, "0.0"))
       .OnStep(manager, &Manager::ScoreHeightChange, -0.5f, 0.5f);
   rows.Switch("ScoreStyle", Caption("Score counting"), Readout::Switch(LoadScore, "減算", "加算"))
       .OnTap(manager, &Manager::ScoreChange);

@@ -36,18 +36,21 @@ class Program {
       throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
     }
     amounts_ = glGetUniformLocation(id_, "amounts");
+    seed_ = glGetUniformLocation(id_, "seed");
   }
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(id_); }
 
-  void Use(glm::vec4 amounts = {}) const {
+  void Use(glm::vec4 amounts = {}, float seed = 0) const {
     glUseProgram(id_);
     if (amounts_ >= 0) glUniform4fv(amounts_, 1, &amounts.x);
+    if (seed_ >= 0) glUniform1f(seed_, seed);
   }
 
  private:
   GLuint id_;
   GLint amounts_ = -1;
+  GLint seed_ = -1;
 };
 
 void Clear(Color color) {
@@ -97,8 +100,9 @@ struct Rasteriser::State {
 
   void ShowOffscreen(const Target& target) const {
     constexpr double kGlitchesPerSecond = 15;
-    const Vec3 amounts = glm::clamp(Vec3(target.glitch.frame, target.glitch.pixel, target.glitch.chromatic), 0.f, 1.f);
-    glitch.Use({amounts, std::fmod(std::floor(target.time * kGlitchesPerSecond), 97)});
+    const auto [frame, pixel, chromatic, roll] = target.glitch;
+    glitch.Use(glm::clamp(glm::vec4(frame, pixel, chromatic, roll), 0.f, 1.f),
+               static_cast<float>(std::fmod(std::floor(target.time * kGlitchesPerSecond), 97)));
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, offscreen.Id());

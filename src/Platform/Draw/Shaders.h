@@ -42,19 +42,20 @@ void main() {
   gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-/// `amounts` holds the frame, pixel and chromatic intensities and a number that changes a few times a second.
+/// `amounts` holds the frame, pixel, chromatic and roll intensities; `seed` changes a few times a second.
 inline constexpr const char* kGlitch = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 uniform vec4 amounts;
+uniform float seed;
 in vec2 uv;
 out vec4 pixel;
-float noise(vec2 cell) { return fract(sin(dot(cell + amounts.w, vec2(12.9898, 78.233))) * 43758.5453); }
+float noise(vec2 cell) { return fract(sin(dot(cell + seed, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
   vec2 at = uv;
   float band = floor(at.y * 18.0);
   at.x += step(noise(vec2(band, 1.0)), amounts.x * 0.7) * (noise(vec2(band, 2.0)) - 0.5) * 0.25 * amounts.x;
-  at.y += (noise(vec2(3.0)) - 0.5) * 0.06 * amounts.x;
+  at.y += (noise(vec2(3.0)) - 0.5) * 0.06 * amounts.w;
 
   vec2 block = floor(at * vec2(16.0, 14.0));
   if (noise(block) < amounts.y * 0.55) {

@@ -13,14 +13,16 @@ struct Ray {
 
 /// How strongly the whole picture is disturbed, each from 0 (not at all) to 1.
 struct Glitch {
-  /// Bands of the frame slip sideways and the frame rolls.
+  /// Bands of the frame slip sideways.
   float frame = 0;
   /// Blocks of pixels go coarse and astray.
   float pixel = 0;
   /// The colour channels part.
   float chromatic = 0;
+  /// The whole frame jumps up and down.
+  float roll = 0;
 
-  bool IsOn() const { return frame > 0 || pixel > 0 || chromatic > 0; }
+  bool IsOn() const { return frame > 0 || pixel > 0 || chromatic > 0 || roll > 0; }
 };
 
 /// Looks at the world along its object's z axis. Screen points are canvas pixels.

@@ -31,11 +31,11 @@ HealthGauge& EdgeGauge(Object& world) {
 }
 
 HealthGauge& BarGauge(Object& hud) {
-  Object& gauge = hud.AddChild("BarGauge", Around(960, 740, 360, 18));
+  Object& gauge = hud.AddChild("BarGauge", Around(960, 740, 384, 36));
   ui::Art(gauge, "Frame", gauge.Area(), "Play/GaugeBarFrame", Fit::Stretch).color = ui::kQuiet;
   return gauge.Add<HealthGauge>({
-      .fills = {&ui::Art(gauge, "Fill", gauge.Area(), "Play/GaugeBar", Fit::Stretch)},
-      .lifeCount = {&ui::Label(gauge, "Life", {110, 20, 140, 44}, {}, kLife.Sized(36))},
+      .fills = {&ui::Art(gauge, "Fill", gauge.Area().Inset(8), "Play/GaugeBar", Fit::Stretch)},
+      .lifeCount = {&ui::Label(gauge, "Life", {122, 38, 140, 44}, {}, kLife.Sized(36))},
   });
 }
 
@@ -56,7 +56,7 @@ HealthGauge& CircleGauge(Object& hud) {
 PlayHud& AddPlayHud(Scene& scene) {
   Object& hud = scene.Canvas().AddChild("PlayHud");
   Object& score = hud.AddChild("ScoreHolder");
-  ui::Label(score, "Caption", {1588, 22, 300, 30}, "SCORE", ui::kEyebrow.Right());
+  ui::Label(score, "Caption", {1598, 18, 300, 30}, "SCORE", ui::kEyebrow.Right());
   Object& combo = hud.AddChild("ComboHolder");
   ui::Label(combo, "Caption", Around(960, 390, 300, 36), "COMBO", ui::kEyebrow.Sized(28).Spaced(0.3f).Centred());
   Object& judge = hud.AddChild("JudgeHolder");
@@ -69,7 +69,7 @@ PlayHud& AddPlayHud(Scene& scene) {
       .judgeObj = judge,
       .flObjA = timingA,
       .flObjB = timingB,
-      .scoreTxt = ui::Label(score, "Score", {1528, 50, 360, 76}, {}, ui::kNumber.Sized(64).Right().Spilling()),
+      .scoreTxt = ui::Label(score, "Score", {1538, 42, 360, 68}, {}, ui::kNumber.Sized(58).Right().Spilling()),
       .comboTxt = combo.AddChild("Combo", Around(960, 482, 600, 170))
                       .Add<TextChange>(ui::kNumber.Sized(140).Painted(kWhite).Centred().Spilling(), 1.15f,
                                        std::vector{ui::kGold, ui::kGold, ui::kGreen, ui::kBlue, kWhite}),
