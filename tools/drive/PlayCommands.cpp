@@ -71,8 +71,9 @@ void Song(Call& call) {
     }
   }
   const auto mode = EventToGameDatas::GaugeLevel > 0 ? PlayModes::NormalGauge : PlayModes::Normal;
-  if (!Play::SetSongData(song.songName, song.displayName, std::to_string(song.songId), difficulty, song.diffLevel[difficulty],
-                         song.bpm, song.decisionPreset, false, lab ? PlayModes::ChartLab : mode)) {
+  if (!Play::SetSongData(song.songName, song.displayName, std::to_string(song.songId), difficulty,
+                         song.diffLevel[difficulty], song.bpm, song.decisionPreset, false,
+                         lab ? PlayModes::ChartLab : mode)) {
     throw std::runtime_error("The song has no tempo");
   }
   Play::NoteSpeed = ySaveData::LoadNotesSpeed();

@@ -29,7 +29,8 @@ class tGameManager : public Component {
 
   /// What the glitch letters "r", "w", "x" and "y" do.
   using GlitchTable = std::array<Glitch, 4>;
-  static constexpr GlitchTable kGlitches = {{{0, 0, 0}, {0.25f, 0.25f, 0.25f}, {0.5f, 0.5f, 0.5f, 0.2f}, {0.4f, 1, 1, 0.4f}}};
+  static constexpr GlitchTable kGlitches = {
+      {{0, 0, 0}, {0.25f, 0.25f, 0.25f}, {0.5f, 0.5f, 0.5f, 0.2f}, {0.4f, 1, 1, 0.4f}}};
 
   /// Lane units a second.
   static inline float noteSpeed = 9;
