@@ -34,6 +34,7 @@ constexpr std::array kOpenScenes{
     SceneName::EventTimeMachine,
     SceneName::VSSelect,
     SceneName::LbJudgeChallenge,
+    SceneName::Dromel,
     SceneName::DromelPlay,
     SceneName::EightSelect,
     SceneName::EightIhenList,
