@@ -25,6 +25,14 @@ const Aisle kExchange{"ItemTab", "BlueBoxFrame/Buy"};
 
 Account::Records WithYellowBoxes(int count) { return {{kPlayerKey, {{"YellowBoxPurchased", count}}}}; }
 
+std::vector<int> UnlockedSongs(const Account& account, const char* difficulty) {
+  std::vector<int> unlocked;
+  for (const auto& song : account.Read(kUnlockKey)) {
+    if (song[difficulty]) unlocked.push_back(song["SongID"]);
+  }
+  return unlocked;
+}
+
 void Ask(Game& game, const Aisle& aisle) { game.Do("press " + aisle.tab + "\npress " + aisle.buy); }
 
 void Acknowledge(Game& game, const std::string& text) {
@@ -67,11 +75,7 @@ TEST(Shop, WhatIsBoughtIsPaidForOnceAndCanBeUsed) {
   Buy(player, kExchange);
   EXPECT_EQ(player.TextOf("YellowBoxCount"), "x2");
 
-  std::vector<int> unlocked;
-  for (const auto& song : player.account.Read(kUnlockKey)) {
-    if (song["IsInsanityUnlock"]) unlocked.push_back(song["SongID"]);
-  }
-  EXPECT_THAT(unlocked, testing::UnorderedElementsAre(23, 34, 39, 25));
+  EXPECT_THAT(UnlockedSongs(player.account, "IsInsanityUnlock"), testing::UnorderedElementsAre(23, 34, 39, 25));
 
   player.Do("press MenuButton\npress ToPartnerSelect\nuntil scene PartnerSelect\npress Cell 8\npress Set");
   EXPECT_EQ(player.Find("CurrentPartner")["sprite"], "BossImages/Marzi");
@@ -93,7 +97,9 @@ TEST(Shop, WhatIsBoughtIsPaidForOnceAndCanBeUsed) {
 
 TEST(Shop, AWriteThatFailsLeavesTheBoxesAndAGuestIsTurnedAway) {
   World world;
-  Player player(world, WithYellowBoxes(10));
+  Account::Records records = WithYellowBoxes(10);
+  records[kUnlockKey] = R"([{"SongID":23,"IsMasterUnlock":true}])"_json;
+  Player player(world, records);
   player.Do("press Shop\nuntil scene Shop\nuntil tappable PackTab");
   const std::vector<std::pair<Aisle, const char*>> writes{
       {kIcons, kPlayerKey}, {kIcons, kIconKey},   {kExchange, kPlayerKey},
@@ -107,9 +113,16 @@ TEST(Shop, AWriteThatFailsLeavesTheBoxesAndAGuestIsTurnedAway) {
     EXPECT_EQ(player.TextOf("YellowBoxCount"), "x10");
     EXPECT_EQ(player.account.Read(kPlayerKey)["YellowBoxPurchased"], 10);
     EXPECT_FALSE(player.Sees("SoldOut"));
+    EXPECT_THAT(UnlockedSongs(player.account, "IsMasterUnlock"), testing::ElementsAre(23));
   }
+
+  // Writes that arrive but are never answered have been made all the same.
+  world.proxy.Fail("UpdateUserData", FaultProxy::Fault::CutShort);
   Buy(player, kPacks);
-  EXPECT_EQ(player.TextOf("YellowBoxCount"), "x5");
+  Buy(player, kIcons);
+  world.proxy.Heal();
+  EXPECT_EQ(player.account.Read(kPlayerKey)["YellowBoxPurchased"], 0);
+  EXPECT_THAT(UnlockedSongs(player.account, "IsMasterUnlock"), testing::UnorderedElementsAre(23, 34, 39));
   EXPECT_THAT(player.account.Read(kPackKey).dump(), HasSubstr("SugarRushPack"));
 
   Guest guest(world);

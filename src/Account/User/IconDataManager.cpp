@@ -13,7 +13,8 @@ Task<bool> IconDataManager::PurchasedIconIdAsync(std::string iconId, int cost, i
 
 // A coroutine, so that nothing is queued before the payment has gone through.
 Task<bool> IconDataManager::Deliver(std::string iconId, int resendNumber) {
-  co_return co_await SaveIconIdAsync(iconId, resendNumber);
+  const Stored icon = co_await Verify(SaveIconIdAsync(iconId, resendNumber), [&] { return Find(iconId) != nullptr; });
+  co_return icon == Stored::Yes;
 }
 
 bool IconDataManager::IsUnlockIcon(std::string_view iconId) const {

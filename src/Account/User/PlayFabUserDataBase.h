@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace olvex {
 
 /// What a change made of its copy of the records.
 enum class Edit { Write, NothingToWrite, Refuse };
+
+enum class Stored { Yes, No, Unknown };
 
 /// `value + amount`, held between `min` and `max` instead of overflowing.
 constexpr int AddWithin(int value, std::int64_t amount, int min = 0, int max = std::numeric_limits<int>::max()) {
@@ -31,6 +34,8 @@ class PlayFabUserDataBase {
   void SetPlayFabUserData(const UserDataTable& table);
   /// Reloads this family alone.
   Task<bool> GetDataAsync(int resendNumber) { return CloudQueue::Run(Reload(resendNumber)); }
+  /// A write can arrive although its answer does not. So if `write` fails, this reloads the family and asks `isStored`.
+  Task<Stored> Verify(Task<bool> write, std::function<bool()> isStored);
 
   /// Empty for a guest.
   std::string playfabId;

@@ -91,13 +91,15 @@ Task<bool> PlayerDataManager::Purchase(int cost, Task<bool> deliver, int resendN
 Task<bool> PlayerDataManager::PayAndDeliver(int cost, Task<bool> deliver, int resendNumber) {
   // Less than the price when the balance was short, since a count stops at zero.
   int paid = 0;
-  const auto pay = [&paid, cost](PlayerDataSetting& player) {
-    const int before = player.YellowBoxPurchased;
-    player.YellowBoxPurchased = AddToBoxes(before, cost);
-    paid = before - player.YellowBoxPurchased;
+  int left = 0;
+  const auto pay = [&paid, &left, cost](PlayerDataSetting& player) {
+    left = AddToBoxes(player.YellowBoxPurchased, cost);
+    paid = std::exchange(player.YellowBoxPurchased, left) - left;
     return cost == 0 ? Edit::NothingToWrite : Edit::Write;
   };
-  if (!co_await Change(resendNumber, pay)) co_return false;
+  const Stored payment =
+      co_await Verify(Change(resendNumber, pay), [&] { return cPlayerData.YellowBoxPurchased == left; });
+  if (payment != Stored::Yes) co_return false;
   if (co_await deliver) co_return true;
   if (!co_await UpdateYellowBoxAsync(paid, 0)) Log::Error("{} yellow boxes could not be given back", paid);
   co_return false;

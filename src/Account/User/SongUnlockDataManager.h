@@ -38,7 +38,15 @@ class SongUnlockDataManager : public PlayFabListData<SongUnlockDataSetting> {
   Task<bool> SaveUnlockSong(int songId, std::vector<Difficulty> eDiffs, int resendNumber);
   /// All of them in one write, or none.
   Task<bool> SaveUnlockSongs(std::vector<Charts> songs, int resendNumber);
+  /// Takes back the unlocks of a purchase that could not be finished.
+  Task<bool> LockSongs(std::vector<Charts> songs, int resendNumber);
+
   bool ExistsUnlockSong(int unlockSongId, Difficulty eDiff) const;
+  /// Those of the charts that have not been unlocked.
+  std::vector<Charts> Lacking(std::vector<Charts> songs) const;
+
+ private:
+  Task<bool> SetUnlocked(std::vector<Charts> songs, bool isUnlock, int resendNumber);
 };
 
 }  // namespace olvex

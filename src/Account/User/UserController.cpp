@@ -94,9 +94,17 @@ Task<bool> UserController::DeliverPack(std::string songPackId, int resendNumber)
     Log::Error("The pack {} is unknown or names an unknown song", songPackId);
     co_return false;
   }
+  const auto gained = cSongUnlockMgr.Lacking(*charts);
+  const Stored songs = co_await cSongUnlockMgr.Verify(cSongUnlockMgr.SaveUnlockSongs(gained, resendNumber),
+                                                      [&] { return cSongUnlockMgr.Lacking(gained).empty(); });
+  if (songs != Stored::Yes) co_return false;
+
   // The pack comes last: once it is recorded the shop no longer offers it.
-  if (!co_await cSongUnlockMgr.SaveUnlockSongs(*charts, resendNumber)) co_return false;
-  co_return co_await cSongPackDataMgr.SaveSongPackData(songPackId, 0);
+  const Stored pack = co_await cSongPackDataMgr.Verify(cSongPackDataMgr.SaveSongPackData(songPackId, 0),
+                                                       [&] { return cSongPackDataMgr.ExistsSongPack(songPackId); });
+  // In doubt the songs stay, since those of a recorded pack could never be bought again.
+  if (pack == Stored::No) co_await cSongUnlockMgr.LockSongs(gained, resendNumber);
+  co_return pack == Stored::Yes;
 }
 
 Medal UserController::CourseMedal(int medleyId) const {
