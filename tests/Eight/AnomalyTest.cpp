@@ -87,25 +87,32 @@ TEST(Anomalies, ARewindEndsThePatrolHalfWay) {
   EXPECT_FALSE(Scene::Find("Selvik")->IsActive());
 }
 
-TEST(Anomalies, ThePlayAllocatesOnlyForAVerdict) {
+TEST(Anomalies, ThePlayAllocatesNothingThroughItsVerdictsAndRewinds) {
   EightPlay play(3);
   play.TapUntil([] {
     Screen::Instance().Compose(true);
-    return EightPlay::Clock() > 13;
+    return EightPlay::Clock() > 9;
   });
-  // Each phase is counted from just after the verdict before it, through its spawn and boundary, to its own.
-  for (const int ihen : {Ihen::WallChart, Ihen::DebugWindow, Ihen::PhantomTaps, Ihen::Commentator, Ihen::None}) {
-    play.FinishPhase(ihen);
-    play.Game().Parts().eightLifeBar.hpChangeMain(kEightFullLife);
-    play.TapTo(play.Clock() + 0.3f);
-    Screen::Instance().Compose(true);
-    const float end = play.Clock() + PhaseTiming::interval - 0.5f;
-    const auto before = bench::AllocationsSoFar();
-    play.TapUntil([end] {
+  const auto tapUntil = [&play](const auto& isDone) {
+    play.TapUntil([&isDone] {
       Screen::Instance().Compose();
-      return EightPlay::Clock() > end;
+      return isDone();
     });
-    EXPECT_EQ(bench::AllocationsSoFar() - before, 0) << ihen;
+  };
+  // Each turn ends a phase, with or without a rewind, and plays into the next. All four verdicts come up.
+  for (const auto& [rewinds, next] : {std::pair{false, Ihen::WallChart},
+                                      {false, Ihen::DebugWindow},
+                                      {true, Ihen::PhantomTaps},
+                                      {false, Ihen::None},
+                                      {true, Ihen::Commentator},
+                                      {false, Ihen::None}}) {
+    const auto before = bench::AllocationsSoFar();
+    if (rewinds) play.Game().Restart();
+    tapUntil([judged = play.Judged()] { return EightPlay::Judged() > judged; });
+    play.Game().nextIhen = next;
+    play.Game().Parts().eightLifeBar.hpChangeMain(kEightFullLife);
+    tapUntil([end = play.Clock() + 6] { return EightPlay::Clock() > end; });
+    EXPECT_EQ(bench::AllocationsSoFar() - before, 0) << next;
   }
 }
 

@@ -37,6 +37,8 @@ TEST(EightConductor, AVerdictCommitsForgivesOrAddsToWhatThePhaseCost) {
 
     EXPECT_EQ(play.Life().mainHp(), kEightFullLife - (each.keepsMisses ? misses : 0) - each.damage);
     EXPECT_EQ(play.TextOf("Main"), each.title);
+    EXPECT_TRUE(
+        play.TextOf("Sub").starts_with(each.ihen == 0 ? "今回のPhase" : fmt::format("「{}」\n異変", each.name)));
     EXPECT_EQ(play.TextOf("Phase"), each.damage == 0 ? "02/15" : "01/15");
     EXPECT_EQ(play.Game().cEightInfoResult().back().ihenName, each.name);
   }

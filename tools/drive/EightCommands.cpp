@@ -45,7 +45,7 @@ void Phase(Call& call) {
   goesOn = goesOn && TapUntil(call.driver, lateness, isJudged);
   call.answer["over"] = !goesOn;
   if (!goesOn) return;
-  const EightInfo& row = game.cEightInfoResult().back();
+  const EightGameManager::PhaseRow& row = game.cEightInfoResult().back();
   call.answer.update({{"ihen", row.ihenId == Ihen::kPlainRow ? 0 : row.ihenId},
                       {"passed", row.isClear},
                       {"life", game.Parts().eightLifeBar.mainHp()}});

@@ -48,6 +48,7 @@ void EightGameManager::Update() {
   NoteGenerate();
   refs_.retryBlock.SetActive(!CanRewind());
   ShowDebugLine();
+  ShowInfoText();
 }
 
 void EightGameManager::NoteGenerate() {
@@ -154,7 +155,7 @@ Task<> EightGameManager::MoveNextScene(bool isGameClear) {
     co_await Delay(1.5);
     refs_.gameoverCover.SetActive(true);
   }
-  EightResultController::eightInfos = cEightInfoResult_;
+  EightResultController::eightInfos = ResultRows();
   EightResultController::isClear = isGameClear;
   EightResultController::life = refs_.eightLifeBar.mainHp();
   co_await Delay(1.5);

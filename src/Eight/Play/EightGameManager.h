@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Common/System/tFade.h"
@@ -48,6 +49,15 @@ class EightGameManager : public Component {
     tFade& fade;
   };
 
+  /// How a phase was judged. It owns no text, so that a verdict allocates nothing.
+  struct PhaseRow {
+    int ihenId = 0;
+    int ihenOrder = 0;
+    std::string_view ihenName;
+    int ihenLevel = 0;
+    bool isClear = false;
+  };
+
   explicit EightGameManager(Refs refs);
 
   /// The anomaly of the next phase, from the moment it is chosen; it tags the notes being spawned.
@@ -59,11 +69,20 @@ class EightGameManager : public Component {
   /// The share of the phase gauge still to fill; 1 again once it is full.
   float phaseTime() const { return phaseTime_; }
   /// One row for each phase judged so far.
-  const std::vector<EightInfo>& cEightInfoResult() const { return cEightInfoResult_; }
+  const std::vector<PhaseRow>& cEightInfoResult() const { return cEightInfoResult_; }
   const Refs& Parts() const { return refs_; }
 
  private:
   enum class PhaseSituation { In, Out };
+
+  /// What the info window is about to say.
+  struct InfoText {
+    double due = 0;
+    std::string_view main;
+    std::string_view sub;
+    /// Quoted above `sub`.
+    std::optional<std::string_view> ihenName;
+  };
 
   void Start() override;
   void Update() override;
@@ -90,7 +109,10 @@ class EightGameManager : public Component {
   void FoundIhen();
   void PassPhase();
   void Punish();
-  void DelayedInfoTextChange(std::string mainText, std::string subTextA);
+  void DelayedInfoTextChange(std::string_view mainText, std::string_view subTextA,
+                             std::optional<std::string_view> ihenName = {});
+  void ShowInfoText();
+  std::vector<EightInfo> ResultRows() const;
 
   Refs refs_;
   const EightInfoManager& eightInfoManager_;
@@ -98,7 +120,8 @@ class EightGameManager : public Component {
   IhenDraw draw_;
   const int TOTALPHASE = IsExtra() ? 9 : 15;
 
-  std::vector<EightInfo> cEightInfoResult_;
+  std::vector<PhaseRow> cEightInfoResult_;
+  std::optional<InfoText> infoText_;
   PhaseSituation situlation_ = PhaseSituation::In;
   /// The clock time to which the chart times of the next phase to spawn are added.
   float nextInsTiming_ = PhaseTiming::kFirstNote - 0.0001f;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Common/Ui/Buttons.h"
+#include "Eight/Play/RoomyLabel.h"
 #include "Game/GameScripts/Field/DrawOrder.h"
 
 namespace olvex {
@@ -25,12 +26,11 @@ Object& Header(Object& hud, std::string_view levelLabel) {
 
 Animator& InfoWindow(Object& hud) {
   Object& window = ui::Panel(hud, "InfoWindow", {24, 190, 372, 260});
-  ui::Label(window, "Main", {20, 16, 332, 60}, Caption("Spot the anomaly"),
-            ui::kStrong.Sized(34).Painted(ui::kGreen).Centred());
+  RoomyLabel(window, "Main", {20, 16, 332, 60}, ui::kStrong.Sized(34).Painted(ui::kGreen).Centred(),
+             Caption("Spot the anomaly"));
   ui::Rule(window, {20, 84, 332, 2});
-  ui::Label(window, "Sub", {16, 98, 340, 146},
-            Caption("This first phase is normal.\nLook and listen closely:\nrewind if anything changes."),
-            ui::kBody.Sized(25).Centred());
+  RoomyLabel(window, "Sub", {16, 98, 340, 146}, ui::kBody.Sized(25).Centred(),
+             Caption("This first phase is normal.\nLook and listen closely:\nrewind if anything changes."));
   // It folds shut and opens again, and its texts change while it is shut.
   const auto pose = [&window](float t) { window.scale.y = std::abs(1 - 2 * t); };
   return window.Add<Animator>().Define({.name = "WindowChange", .seconds = 0.2f, .pose = pose});

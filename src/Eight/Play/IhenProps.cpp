@@ -2,17 +2,10 @@
 
 #include "Common/Ui/Widgets.h"
 #include "Eight/Play/EightIhenManager.h"
+#include "Eight/Play/RoomyLabel.h"
 
 namespace olvex {
 namespace {
-
-/// A label that makes its room now, so that neither appearing nor changing in the middle of a phase allocates.
-void RoomyLabel(Object& parent, const char* name, Rect rect, const TextStyle& style, std::string_view text = {}) {
-  constexpr std::size_t kRoom = 64;
-  Text& label = ui::Label(parent, name, rect, std::string(kRoom, '0'), style);
-  label.Layout();
-  label.SetText(text);
-}
 
 Object& DebugWindow(Object& parent) {
   Object& window = ui::Panel(parent, "DebugWindow", {1530, 170, 362, 300}, {Outline::Box, ui::kInk, ui::kSilver});
