@@ -50,6 +50,13 @@ TEST(Ranking, ALongBoardIsReadFromTheTopAndAroundThePlayer) {
   player.Do("press Top0\nuntil text does not answer\npress Back\nuntil scene Menu");
   world.proxy.Heal();
 
+  player.account.Submit("0001_2", 799'500);
+  player.Do(
+      "press FreePlay\nuntil scene SongSelect\npress Difficulties/Master\npress Ranking\nuntil object Cell 0/You");
+  EXPECT_EQ(player.TextOf("MyScore"), "0799500");
+  EXPECT_TRUE(player.Sees("Lv14Under"));
+  player.Do("press Back\nuntil scene SongSelect\nload Menu");
+
   player.Do("press Online\npress Pelmora\npress Standings\nuntil text Nobody is ranked");
   player.account.Submit("2051_2", 765'432);
   player.Do("press AroundYou\nuntil object Cell 0/You");

@@ -18,8 +18,9 @@ std::string SongNameChange(std::string_view achieveId) {
 }
 
 std::string UnlockTermsOf(const AchieveData& title) {
-  // The default title has no rule to put into words.
+  // The default title and the counts of AJs have no unlock code to put into words.
   if (title.AchieveIndex == 0) return "最初から所持";
+  if (title.AchieveID.starts_with("jc_")) return SongNameChange(title.AchieveID) + " AJ";
   if (Contains(title.AchieveID, "sp")) return "";
   return SongNameChange(title.AchieveID).append(tAchieveList::UnlockMethotToText(title.UnlockMethod));
 }

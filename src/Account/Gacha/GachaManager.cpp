@@ -3,14 +3,10 @@
 #include "Account/User/MyUserData.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/tBGMPlayer.h"
-#include "Common/Ui/ShareSheet.h"
-#include "Platform/Core/Log.h"
-#include "Platform/Core/Settings.h"
-#include "Platform/Device/Files.h"
+#include "Common/Ui/ShareScreen.h"
 #include "Platform/Device/Preferences.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Window/Screen.h"
 
 namespace olvex {
 namespace {
@@ -38,13 +34,6 @@ void GachaManager::Update() {
 
 void GachaManager::RetrunTitle() { Scene::Load(SceneName::Title); }
 
-Task<> GachaManager::TweetButtonOnClick() {
-  const Files::Path picture = Files::DataDirectory() / "screenShot.png";
-  Files::Delete(picture);
-  if (!Files::Write(picture, Screen::CapturePng())) co_return;
-  const auto outcome = co_await ShareSheet::Share(picture, "#ZORVIK_Olvex \n 10連ガチャを回しました！！ \n",
-                                                  Settings::Instance().sitePage);
-  Log::Debug("Share result: {}, selected app: {}", outcome.result, outcome.selectedApp);
-}
+Task<> GachaManager::TweetButtonOnClick() { return ShareScreen("#ZORVIK_Olvex \n 10連ガチャを回しました！！ \n"); }
 
 }  // namespace olvex

@@ -2,12 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Common/Ui/ShareSheet.h"
-#include "Platform/Core/Log.h"
+#include "Common/Ui/ShareScreen.h"
 #include "Platform/Core/Settings.h"
-#include "Platform/Device/Files.h"
-#include "Platform/Task/Wait.h"
-#include "Platform/Window/Screen.h"
 
 namespace olvex::ResultShare {
 
@@ -21,13 +17,6 @@ std::string Boast(std::string_view songName, Difficulty eDiff, int score) {
 
 const std::string& Link() { return Settings::Instance().sitePage; }
 
-Task<> Share(std::string text) {
-  const auto picture = Files::DataDirectory() / "screenShot.png";
-  Files::Delete(picture);
-  co_await NextFrame();
-  if (!Files::Write(picture, Screen::CapturePng())) co_return;
-  const auto outcome = co_await ShareSheet::Share(picture, std::move(text), Link());
-  Log::Debug("Share result: {}, selected app: {}", outcome.result, outcome.selectedApp);
-}
+Task<> Share(std::string text) { return ShareScreen(std::move(text)); }
 
 }  // namespace olvex::ResultShare
