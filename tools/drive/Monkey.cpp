@@ -52,7 +52,8 @@ class Monkey {
     if (chosen == controls.end()) return driver_.TapAt(Anywhere());
     ++uses(*chosen);
     const bool isField = chosen->object->Get<TextField>() != nullptr;
-    for (int taps = Below(10) == 0 ? 4 : 1; taps > 0; --taps) driver_.TapAt(chosen->VisibleRect().Centre());
+    const Vec2 middle = chosen->VisibleRect().Centre();
+    for (int taps = Below(10) == 0 ? 4 : 1; taps > 0; --taps) driver_.TapAt(middle);
     if (isField) Type();
   }
 
