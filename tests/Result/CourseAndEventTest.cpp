@@ -1,3 +1,4 @@
+#include "Account/Profile/EmblemUpdate.h"
 #include "Common/System/Language.h"
 #include "Common/System/SceneName.h"
 #include "Result/ResultFixture.h"
@@ -145,6 +146,14 @@ TEST_F(Course, AStoredDanClearOffersItsEmblem) {
   stage.Shot("dan");
   EXPECT_EQ(SpriteOf("Medal"), "MedalImages/ExHard");
   EXPECT_EQ(BoardScore("1207_2"), 3'910'123);
+
+  AddEmblemWindow().WindowInitialized(7, true);
+  stage.Wait(0.5);
+  stage.Shot("emblem-removal");
+  stage.Tap("EmblemRemove");
+  Until([] { return InView("EmblemWindow") == nullptr; });
+  EXPECT_EQ(User().cPlayerDataMgr.cPlayerData.DanIconID, "0");
+  EXPECT_EQ(SpriteOf("Number"), "");
 }
 
 TEST_F(Course, ARandomCourseGrantsTheTitleOfItsOwnLife) {

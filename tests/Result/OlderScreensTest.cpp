@@ -68,6 +68,7 @@ TEST_F(OlderScreens, TheEventResultCountsThePlayAndRanksNoLowerThanB) {
   LogIn();
   Played("AuroraRelay", Master, PlayModes::Event, Scored(100'000));
   Show(SceneName::OlderEventResult);
+  stage.Shot("older-event");
   EXPECT_EQ(Record(SongPlayMode::Regular, 11).EventPlayCount, 1);
   EXPECT_FALSE(User().cSongPlayCheck.IsSongPlay(11, Master));
   EXPECT_EQ(SpriteOf("Rank"), "RankImages/RankB");

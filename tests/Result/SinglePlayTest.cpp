@@ -134,9 +134,39 @@ TEST_F(SinglePlay, OnlyHonestNewBestsOnHardChartsReachTheBoards) {
   EXPECT_EQ(BoardScore("0001_3"), std::nullopt);
   FreePlay("LiquidMetro", Insanity, Scored(900'000));
   FreePlay("LiquidMetro", Insanity, Scored(800'000));
+  bool& isDebugAccount = User().cDebugModeMgr.cDebugModeSetting.IsDisplaySongInfo;
+  isDebugAccount = true;
+  FreePlay("LiquidMetro", Insanity, Scored(950'000));
+  isDebugAccount = false;
   FreePlay("LiquidMetro", Insanity, Scored(1'000'002));
   EXPECT_EQ(BoardScore("0016_3"), 900'000);
   EXPECT_EQ(proxy.Count("UpdatePlayerStatistics"), 1);
+}
+
+TEST_F(SinglePlay, AChartLabPlayHasARecordOfItsOwnAndOwnsUpToAFailedSave) {
+  const auto finish = [this](int score) {
+    auto common = Played("PixelParade", Master, PlayModes::ChartLab, Scored(score));
+    common.songId = 5001;
+    common.displaySongName = "Pixel Parade [Dice]";
+    ResultParameter::Instance().SetParameter(common, ResultParameter::ChartLabParameter{.chartDiff = "Dice"},
+                                             PlayModes::ChartLab);
+    Show(SceneName::ChartLabResult);
+  };
+  const auto best = [](SongPlayMode mode, int id) {
+    return User().cSongPlayDataMgr.GetSongPlayData(mode, Master, id).Score;
+  };
+  LogIn();
+  finish(900'000);
+  stage.Shot("chart-lab-result");
+  EXPECT_EQ(messages, 0);
+  EXPECT_EQ(best(SongPlayMode::Regular, 5), 0);
+  EXPECT_EQ(Charge(), 0);
+
+  proxy.Fail("UpdateUserData");
+  finish(900'500);
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(TextOf("Gain"), "+500");
+  EXPECT_EQ(best(SongPlayMode::ChartLab, 5001), 900'000);
 }
 
 TEST_F(SinglePlay, ALimitBreakPlayHasItsOwnRowsRecordAndBoard) {

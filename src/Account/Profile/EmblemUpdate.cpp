@@ -16,10 +16,7 @@ void EmblemUpdate::WindowInitialized(int danCount, bool isRemove) {
   if (!isRemove) refs_.emblem.Show(danCount);
 }
 
-void EmblemUpdate::windowClose() {
-  if (onClosed) std::exchange(onClosed, nullptr)();
-  object().Get<ui::Modal>()->Dismiss();
-}
+void EmblemUpdate::windowClose() { object().Get<ui::Modal>()->Dismiss(); }
 
 Task<> EmblemUpdate::Wear(int dan) {
   if (!co_await MyUserData::cUser().cPlayerDataMgr.ChangeDanIconIdAsync(std::to_string(dan), 0)) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "Account/Profile/ProfileParts.h"
 #include "Common/Ui/Modal.h"
 
@@ -20,9 +18,6 @@ class EmblemUpdate : public Component {
 
   /// The grade whose emblem the player wears; 0 for none.
   static int WornDan();
-
-  /// Called when the window closes, whether or not the emblem changed.
-  std::function<void()> onClosed;
 
   void WindowInitialized(int danCount, bool isRemove);
   void windowClose();
