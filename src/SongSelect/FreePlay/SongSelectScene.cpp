@@ -1,5 +1,4 @@
 #include "Account/Profile/ProfileHeader.h"
-#include "Account/User/MyUserData.h"
 #include "Common/Ui/Kit.h"
 #include "SongSelect/FreePlay/SongSelectWindows.h"
 
@@ -47,14 +46,6 @@ void Bind(const Windows::Sort& sort, tSongSelectInput& input) {
     sort.radios[i]->Get<Button>()->OnTap(input, &tSongSelectInput::SortSelect, i);
 }
 
-void BindRanking(Button& ranking, tSongSelectInput& input) {
-  if (MyUserData::cUser().IsDisplaySongInfo()) {
-    ranking.OnTap(input, &tSongSelectInput::DebugRanking);
-  } else {
-    ui::HitArea(ranking);
-  }
-}
-
 }  // namespace
 
 void BuildSongSelectScene(Scene& scene) {
@@ -63,7 +54,6 @@ void BuildSongSelectScene(Scene& scene) {
   Object& root = page.root;
   const SongBrowser browser = AddSongBrowser(root, page.backdrop, page.fade);
   Object& details = browser.details.object();
-  Button& ranking = ui::TextButton(details, "Ranking", kLinks.Column(0, 2, 14), Caption("RANKING"));
   ui::HitArea(ui::TextButton(details, "LaneEditor", kLinks.Column(1, 2, 14), Caption("LANE")));
   Object& search = AddSearchPanel(root);
   // Outside the level folders only this ghost of the button is left.
@@ -82,7 +72,7 @@ void BuildSongSelectScene(Scene& scene) {
       .searchObj = search,
       .searchInput = ui::Field(search, "SearchInput", {96, 23, 800, 80}, Caption("Title or composer")),
       .exCounter = AddExCounter(root, kTopRow, page.fade, header.myPage),
-      .rankingCg = ranking.object(),
+      .rankingCg = ui::HitArea(ui::TextButton(details, "Ranking", kLinks.Column(0, 2, 14), Caption("RANKING"))),
       .startCg = ui::HitArea(ui::PrimaryButton(details, "Start", kStart, "START")),
       .blueBox = settings.blueBox,
       .boostTxt = settings.boostTxt,
@@ -110,7 +100,6 @@ void BuildSongSelectScene(Scene& scene) {
 
   Bind(settings, input, manager);
   Bind(sort, input);
-  BindRanking(ranking, input);
   page.back.OnTap(input, &tSongSelectInput::MenuBackButton);
   folderInfoButton.OnTap(input, &tSongSelectInput::FolderInfoButton);
   folderInfo.window.AddCloseButton([&input] { input.FolderInfoButton(); });
