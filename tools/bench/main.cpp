@@ -5,6 +5,7 @@
 
 #include "PlayRun/PlayRun.h"
 #include "Report.h"
+#include "ScreensRun/ScreensRun.h"
 #include "ServerRun/ServerRun.h"
 
 namespace olvex::bench {
@@ -13,6 +14,7 @@ namespace {
 int Main(int argc, char** argv) {
   const std::map<std::string, Report (*)()> runs = {
       {"play", MeasurePlay},
+      {"screens", MeasureScreens},
       {"server", MeasureServer},
   };
 

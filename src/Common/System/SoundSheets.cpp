@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
-#include "Common/SongData/SongData.h"
+#include "Common/File/SongDataFileManager.h"
 #include "Common/System/yGameType.h"
 #include "Platform/Audio/CueSheets.h"
 #include "Platform/Device/Assets.h"
+#include "Platform/Device/Files.h"
 
 namespace olvex {
 
@@ -16,8 +17,8 @@ void LoadSystemSound(const std::string& name) {
 void LoadSongSound(const std::string& songId) {
   if (yGameType::gameType == yGameType::GameType::Resources) {
     CueSheets::AddFile(songId, Assets::PathOf("SongFiles/" + songId + ".acb"));
-  } else if (auto bytes = SongData::GetSongFileData(std::atoi(songId.c_str()))) {
-    CueSheets::AddBytes(songId, std::move(*bytes));
+  } else if (const auto file = SongDataFileManager::SongFilePath(std::atoi(songId.c_str())); Files::Exists(file)) {
+    CueSheets::AddFile(songId, file);
   } else {
     CueSheets::Remove(songId);
   }

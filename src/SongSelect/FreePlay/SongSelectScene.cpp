@@ -106,7 +106,7 @@ void BuildSongSelectScene(Scene& scene) {
   ui::TextButton(root, "Sort", ToolSlot(0), Caption("SORT")).OnTap(input, &tSongSelectInput::SortButton);
   ui::TextButton(root, "Random", ToolSlot(1), Caption("RANDOM")).OnTap(manager, &Manager::RandomSongSelect);
   ui::LinkButton(root, "Quick", {1412, 988, 476, 72}, "Gear", Caption("MY PAGE & TIMING")).OnTap(myPage, &MyPage::Open);
-  browser.details.jacket().object().Add<Button>().OnTap(Windows::AddSummary(root, manager),
+  browser.details.jacket().object().Add<Button>().OnTap(Windows::AddSummary(root, manager, input),
                                                         &SongSelectSettingWindow::Open);
 }
 

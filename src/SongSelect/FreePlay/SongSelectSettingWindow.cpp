@@ -30,6 +30,7 @@ void SongSelectSettingWindow::Open() {
   const ItemData* row = refs_.songSelectMgr.GetSelectedItemData();
   if (row == nullptr) return;
   refs_.summary.Show(*row);
+  refs_.ranking.SetInteractable(row->HasRanking());
   refs_.window.Open();
 }
 

@@ -26,6 +26,7 @@ class SongSelectSettingWindow : public Component {
     tSongSelectManager& songSelectMgr;
     ui::Modal& window;
     ChartSummary summary;
+    Button& ranking;
   };
 
   explicit SongSelectSettingWindow(Refs refs) : refs_(refs) {}

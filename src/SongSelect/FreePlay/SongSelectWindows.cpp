@@ -111,7 +111,7 @@ Sort::Sort(Object& parent) : window(ui::Window(parent, "SortPanel", {1000, 620},
   }
 }
 
-SongSelectSettingWindow& AddSummary(Object& parent, tSongSelectManager& manager) {
+SongSelectSettingWindow& AddSummary(Object& parent, tSongSelectManager& manager, tSongSelectInput& input) {
   ui::Modal& window = ui::Window(parent, "Summary", {1280, 740}, Caption("THIS CHART"));
   window.AddCloseButton();
   Object& body = window.Body();
@@ -121,7 +121,9 @@ SongSelectSettingWindow& AddSummary(Object& parent, tSongSelectManager& manager)
   const ChartSummary summary = Summary(body, 520, {580, 222, 612, 148}, speed, offset);
   ui::Label(summary.bossInfo, "Text", {176, 60, 410, 70}, Caption("Every play damages this boss."),
             ui::kNote.Wrapped());
-  return window.object().Add<SongSelectSettingWindow>({.songSelectMgr = manager, .window = window, .summary = summary});
+  Button& ranking = ui::LinkButton(body, "ChartRanking", {580, 464, 612, 96}, "Crown", Caption("RANKING"))
+                        .OnTap(input, &tSongSelectInput::DebugRanking);
+  return window.object().Add<SongSelectSettingWindow>({manager, window, summary, ranking});
 }
 
 MyPage& AddMyPage(Object& parent, tPopUpMenu& menu) {

@@ -47,7 +47,7 @@ struct Sort {
   std::array<Object*, tSongSelectInput::kSortOrders> radios{};
 };
 
-SongSelectSettingWindow& AddSummary(Object& parent, tSongSelectManager& manager);
+SongSelectSettingWindow& AddSummary(Object& parent, tSongSelectManager& manager, tSongSelectInput& input);
 MyPage& AddMyPage(Object& parent, tPopUpMenu& menu);
 
 }  // namespace olvex::SongSelectWindows

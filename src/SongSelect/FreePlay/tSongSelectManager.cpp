@@ -47,7 +47,6 @@ tSongSelectManager::tSongSelectManager(SongBrowser browser, const FreePlayPanels
 
 void tSongSelectManager::Start() {
   tBGMPlayer::Instance().MusicStop();
-  panels_->searchInput.SetText(ySaveData::LoadSearchText());
   panels_->searchInput.onChanged = [this](const std::string&) { OnChangeSearchText(); };
   BoostSet(false);
   ShowMods();
