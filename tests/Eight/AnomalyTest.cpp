@@ -14,6 +14,9 @@ struct Impression {
   std::vector<float> sound;
 };
 
+/// The first curtain of a process draws a tip, so its play gets other charts from the seed than those that follow.
+void SpendTheFirstTip() { const EightPlay play(1); }
+
 /// One picture just after a hit, and one after some notes have been let pass.
 Impression Watch(int ihen) {
   Impression impression;
@@ -35,6 +38,7 @@ Impression Watch(int ihen) {
 }
 
 TEST(Anomalies, APlainPhaseLooksAndSoundsTheSameEveryTime) {
+  SpendTheFirstTip();
   const Impression first = Watch(Ihen::None);
   const Impression second = Watch(Ihen::None);
   EXPECT_TRUE(first.pixels == second.pixels);
@@ -45,6 +49,7 @@ TEST(Anomalies, APlainPhaseLooksAndSoundsTheSameEveryTime) {
 class EachAnomaly : public testing::TestWithParam<int> {};
 
 TEST_P(EachAnomaly, CanBeSeenOrHeard) {
+  SpendTheFirstTip();
   const Impression plain = Watch(Ihen::None);
   for (int ihen = GetParam(); ihen < GetParam() + 10; ++ihen) {
     SCOPED_TRACE(ihen);
@@ -69,8 +74,9 @@ TEST(Anomalies, LeaveNothingBehindForThePhaseAfter) {
     play.Game().Parts().infoTextMain.SetText("");
     play.Game().Parts().eightLifeBar.hpChangeMain(kEightFullLife);
     play.Game().Parts().phaseText.SetText("");
-    return play.stage.Shot().pixels;
+    return play.stage.Shot(fmt::format("after-{:02}", ihen)).pixels;
   };
+  SpendTheFirstTip();
   const auto plain = nextPhase(Ihen::None);
   for (const int ihen : {Ihen::FloatingLane, Ihen::StairLanes, Ihen::StaringBackground, Ihen::DebugWindow,
                          Ihen::Downpour, Ihen::Commentator, Ihen::Doodle, Ihen::Misprint, Ihen::FlippedButton}) {
