@@ -2,6 +2,7 @@
 
 #include "Common/InfoData/Grobal.h"
 #include "SongSelect/Course/CourseHandOff.h"
+#include "SongSelect/TimeLimit.h"
 #include "Support/TestDevice.h"
 
 namespace olvex {
@@ -19,6 +20,12 @@ TEST(Courses, OnlyThreeOrFourSongsThatAllExistCanBeStarted) {
     for (size_t i = 0; i < songs.size(); ++i) course.medleySongs[i].songFileName = songs[i];
     EXPECT_EQ(StagesOf(CourseItemData(course)).size(), stages) << testing::PrintToString(songs);
   }
+}
+
+TEST(Courses, AFolderShowsItsLastDayEvenWhenTheSheetDroppedAZero) {
+  EXPECT_EQ(TimeLimitText("0331"), "～03/31");
+  EXPECT_EQ(TimeLimitText("331"), "～03/31");
+  EXPECT_EQ(TimeLimitText(""), "");
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ TEST(MultiPlayJourney, ALostConnectionLeadsToTheLobbyAndKeepsAFinishedPlay) {
   finisher.Do("until tappable Reconnect");
 }
 
-TEST(MultiPlayJourney, AnotherDeviceCanNeitherSendThePlayerElsewhereNorEndThePlayAsAGuest) {
+TEST(MultiPlayJourney, AnotherDeviceCanNeitherSendThePlayerElsewhereNorMakeTheOwnersCallsAsAGuest) {
   using namespace protocol;
   World world;
   const Party party(world, {"Mirei"});
@@ -325,6 +325,21 @@ TEST(MultiPlayJourney, AnotherDeviceCanNeitherSendThePlayerElsewhereNorEndThePla
   guest.Send(StreamObject{1, {4321, "kk_default_0"}});
   until(Reads("0004321"));
   EXPECT_EQ(player.Do("result")["miss"], 0);
+
+  // A save that fails is told of, and holds nobody back.
+  world.proxy.Fail("UpdateUserData");
+  guest.Send(SetPlayerProperties{{{"ResultMoveReady", true}}});
+  until(IsIn("MultiPlayResult"), "stall 4");
+  until(Reads("Something went wrong"));
+  player.Do("press Button1");
+  guest.Send(CreateObject{2, "MultiPlayResultCount"});
+  guest.Send(CallObject{2, "DisplayResultListUpdate"});
+  guest.Send(SetPlayerProperties{{{"ResultCheckedReady", true}}});
+  player.Do("press Confirm");
+  until(Counts("BackBlocker", 0));
+  EXPECT_THAT(player.TextsOf(kResultScores), testing::IsEmpty());
+  guest.Send(SetPlayerProperties{{{"ResultDisplayReady", true}}});
+  until(Counts(kResultScores, 2));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "MultiPlay/WaitingRoom/MatchingManager.h"
 #include "MultiPlay/WaitingRoom/RandomMatch.h"
 #include "Platform/Core/Random.h"
+#include "SongSelect/PlayOptions.h"
 #include "SongSelect/PlaySteps.h"
 #include "SongSelect/SongSelectBase.h"
 
@@ -17,11 +18,6 @@ namespace {
 using Keys = MultiPlayHashes;
 
 RoomClient& Rooms() { return RoomClient::Instance(); }
-
-void ShowMark(Object& mark, bool isOn) {
-  mark.alpha = isOn ? 1 : 0.5f;
-  ui::SetSelected(mark, isOn);
-}
 
 }  // namespace
 
@@ -114,8 +110,7 @@ void MatchingManager::StepSongOffset(bool up) const {
 }
 
 void MatchingManager::ModChange(std::string_view modname) {
-  if (modname == "exJudge") ySaveData::SaveSetting(!ySaveData::LoadSetting());
-  if (modname == "mirror") SelectToGameDatas::Mirror = !SelectToGameDatas::Mirror;
+  if (modname != "auto") PlayOptions::Flip(modname);
   if (modname == "tournament") SetTournamentMode(!GetTournamentMode());
   ShowOptions();
 }
@@ -128,9 +123,9 @@ void MatchingManager::SetTournamentMode(bool isActive) {
 
 void MatchingManager::ShowOptions() const {
   refs_.speedText.SetText(PlaySteps::SpeedText(ySaveData::LoadNotesSpeed()));
-  ShowMark(refs_.judgeAdCg, ySaveData::LoadSetting());
-  ShowMark(refs_.mirrorCg, SelectToGameDatas::Mirror);
-  ShowMark(refs_.tournamentModeCg, GetTournamentMode());
+  PlayOptions::ShowSwitch(refs_.judgeAdCg, ySaveData::LoadSetting());
+  PlayOptions::ShowSwitch(refs_.mirrorCg, SelectToGameDatas::Mirror);
+  PlayOptions::ShowSwitch(refs_.tournamentModeCg, GetTournamentMode());
 }
 
 }  // namespace olvex

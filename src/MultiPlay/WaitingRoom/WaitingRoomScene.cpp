@@ -65,11 +65,11 @@ void BuildWaitingRoomScene(Scene& scene) {
   Object& options = ui::Panel(room, "Options", kOptionsPanel);
   const ui::StepperRow speed = ui::Stepper(options, "Speed", {32, 26, 704, 76}, Caption("Note speed"));
   const ui::StepperRow offset = ui::Stepper(options, "Offset", {32, 118, 704, 76}, Caption("Song offset"));
-  const auto mark = [&](int column, const char* name, const char* label) -> Button& {
+  const auto mark = [&](int column, const char* name, const ui::Words& label) -> Button& {
     return ui::TextButton(options, name, Rect{32, 214, 704, 80}.Column(column, 3, 14), label);
   };
-  Button& exJudge = mark(0, "ExJudge", "EX JUDGE");
-  Button& mirror = mark(1, "Mirror", "MIRROR");
+  Button& exJudge = mark(0, "ExJudge", Caption("STRICT JUST"));
+  Button& mirror = mark(1, "Mirror", Caption("MIRROR"));
   Button& tournament = mark(2, "Tournament", "TOURNAMENT");
 
   Button& leave = ui::TextButton(room, "LeaveRoom", {64, 932, 280, 104}, Caption("LEAVE"), ui::look::kDanger);

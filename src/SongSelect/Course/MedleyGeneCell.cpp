@@ -2,6 +2,7 @@
 
 #include "Common/InfoData/GenreInfoManager.h"
 #include "Common/Ui/Buttons.h"
+#include "SongSelect/TimeLimit.h"
 
 namespace olvex {
 namespace {
@@ -41,13 +42,12 @@ MedleyGeneCell::MedleyGeneCell()
 
 void MedleyGeneCell::UpdateContent(const MedleyGeneItemData& item) {
   const std::string_view award = AwardGlyph(item.UnlockId);
-  const bool hasLimit = !award.empty() && item.TimeLimit.size() >= 4;
   ui::SetSelected(object(), IsSelected());
   title_.TextChangeAuto(item.Title);
   title_.text.SetPaint(IsSelected() ? ui::kText : ui::kQuiet);
   title_.object().Parent()->rect.y = award.empty() ? 22 : 6;
   unlockIconSprite_.SetSprite(award);
-  limitTxt_.SetText(hasLimit ? fmt::format("～{}/{}", item.TimeLimit.substr(0, 2), item.TimeLimit.substr(2, 2)) : "");
+  limitTxt_.SetText(award.empty() ? "" : TimeLimitText(item.TimeLimit));
 }
 
 }  // namespace olvex

@@ -9,6 +9,7 @@
 #include "Common/System/tBGMPlayer.h"
 #include "Common/System/ySaveData.h"
 #include "SongSelect/Course/CourseHandOff.h"
+#include "SongSelect/PlayOptions.h"
 
 namespace olvex {
 
@@ -59,17 +60,13 @@ void MedleySelectManager::ShowSelection() {
 }
 
 void MedleySelectManager::ModChange(std::string_view modname) {
-  if (modname == "exJudge") ySaveData::SaveSetting(!ySaveData::LoadSetting());
-  if (modname == "mirror") SelectToGameDatas::Mirror = !SelectToGameDatas::Mirror;
+  if (modname != "auto") PlayOptions::Flip(modname);
   ShowOptions();
 }
 
 void MedleySelectManager::ShowOptions() {
-  for (const auto& [marker, on] :
-       {std::pair{&refs_.judgeAdCg, ySaveData::LoadSetting()}, {&refs_.mirrorCg, SelectToGameDatas::Mirror}}) {
-    marker->alpha = on ? 1 : 0.5f;
-    ui::SetSelected(*marker, on);
-  }
+  PlayOptions::ShowSwitch(refs_.judgeAdCg, ySaveData::LoadSetting());
+  PlayOptions::ShowSwitch(refs_.mirrorCg, SelectToGameDatas::Mirror);
 }
 
 void MedleySelectManager::LifeLevelChange(int value) {

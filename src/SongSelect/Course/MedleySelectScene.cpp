@@ -1,4 +1,5 @@
 #include "Account/Profile/ProfileHeader.h"
+#include "Common/Ui/Cells.h"
 #include "Common/Ui/Kit.h"
 #include "SongSelect/Course/Ms2Input.h"
 
@@ -8,11 +9,6 @@ namespace {
 constexpr Rect kFolders{40, 114, 384, 966};
 constexpr Rect kCourses{440, 114, 964, 966};
 constexpr Rect kSide{1420, 148, 468, 900};
-
-template <class Cell>
-auto& BuildCell(Object& root) {
-  return root.Add<Cell>();
-}
 
 Caption FamilyCaption() { return MedleySelection::medleyName == "NewDAN" ? Caption("DAN COURSE") : Caption("MEDLEY"); }
 
@@ -44,10 +40,10 @@ void BuildMedleySelectScene(Scene& scene) {
       .fade = page.fade,
       .backspr = page.backdrop,
       .folders = ui::List<MedleyGeneItemData>(
-          page.root, "Folders", kFolders, {.cell = MedleyGeneCell::kSize, .anchor = 0.3f}, BuildCell<MedleyGeneCell>),
+          page.root, "Folders", kFolders, {.cell = MedleyGeneCell::kSize, .anchor = 0.3f}, ui::CellOf<MedleyGeneCell>),
       .courses =
           ui::List<CourseItemData>(page.root, "Courses", kCourses,
-                                   {.cell = CourseCell::kSize, .gap = 16, .anchor = 0.3f}, BuildCell<CourseCell>),
+                                   {.cell = CourseCell::kSize, .gap = 16, .anchor = 0.3f}, ui::CellOf<CourseCell>),
       .emptyNote = ui::EmptyNote(page.root, "Empty", kCourses, "Note", Caption("There are no courses here.")),
       .details = CourseDetails(side, {28, 30, 412, 500}),
       .startButton = start,

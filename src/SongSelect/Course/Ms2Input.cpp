@@ -1,11 +1,10 @@
 #include "SongSelect/Course/Ms2Input.h"
 
-#include "Account/User/MyUserData.h"
 #include "Common/HandOff/RankingSelection.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/ySaveData.h"
-#include "Platform/Text/NumberFormat.h"
 #include "Platform/Text/Unicode.h"
+#include "SongSelect/BlueBoxes.h"
 #include "SongSelect/PlaySteps.h"
 
 namespace olvex {
@@ -19,7 +18,7 @@ void Ms2Input::SettingOpen() {
   refs_.songSetting.SetActive(!isRandom);
   refs_.randomLifeSetting.SetActive(isRandom);
   isRandom ? refs_.songSelectMgr.LifeLevelChange(0) : refs_.settingJackets.Show(course->songs);
-  refs_.blueBoxTxt.SetText(NumberText(MyUserData::cUser().cPlayerDataMgr.cPlayerData.GetBlueBox(), "00"));
+  refs_.blueBoxTxt.SetText(BlueBoxes::CountText());
   PlaySteps::LiftSlowestSpeed();
   refs_.songSelectMgr.setSpeed = ySaveData::LoadNotesSpeed();
   refs_.speedText.SetText(PlaySteps::SpeedText(refs_.songSelectMgr.setSpeed));

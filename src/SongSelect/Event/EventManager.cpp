@@ -6,17 +6,16 @@
 #include "Common/System/SceneName.h"
 #include "Common/System/tBGMPlayer.h"
 #include "SongSelect/Event/EventRules.h"
+#include "SongSelect/TimeLimit.h"
 
 namespace olvex {
 namespace {
 
 void Show(const EventManager::Banner& banner, const EventInfo& event) {
   const bool isOpen = EventRules::OpenCheck(event.prerequisites);
-  // A sheet may drop the month's leading zero.
-  const std::string date = fmt::format("{:0>4}", event.timeLimit);
   banner.image.SetSprite(SongData::GetBanner(event.songName, event.bannerName));
   banner.name.SetText(event.eventName);
-  banner.timeLimit.SetText(fmt::format("～{}/{}", date.substr(0, 2), date.substr(2, 2)));
+  banner.timeLimit.SetText(TimeLimitText(event.timeLimit));
   banner.lock.SetActive(!isOpen);
   banner.button.enabled = isOpen;
   banner.button.object().SetActive(true);
