@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Common/HandOff/SelectToGameDatas.h"
+#include "SongSelect/ChartChoice.h"
 #include "SongSelect/Event/EventManager.h"
 #include "SongSelect/Event/EventRules.h"
+#include "Support/TestDevice.h"
 
 namespace olvex {
 namespace {
@@ -27,6 +30,15 @@ TEST(Events, OnlyTheFirstThreeGetABannerAndALaterOneTakesTheSlot) {
   EXPECT_FALSE(slots[0]);
   EXPECT_FALSE(slots[1]);
   EXPECT_EQ(slots[2].value_or(EventInfo{}).eventId, 3);
+}
+
+TEST(Events, TheLanesFollowTheSongAndNotThePreviousPlay) {
+  const test::TestDevice device;
+  for (const bool isMasked : {true, false}) {
+    ChartChoice::Of({.special = isMasked ? "DlMask" : ""}, Difficulty::Master, PlayModes::Event).HandOff();
+    EXPECT_EQ(SelectToGameDatas::MaskLane, isMasked);
+    EXPECT_EQ(SelectToGameDatas::DummyLane, isMasked);
+  }
 }
 
 }  // namespace

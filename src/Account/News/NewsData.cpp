@@ -36,7 +36,6 @@ constexpr std::array kOpenScenes{
     SceneName::LbJudgeChallenge,
     SceneName::Dromel,
     SceneName::DromelPlay,
-    SceneName::Dromel,
     SceneName::EightSelect,
     SceneName::EightIhenList,
     SceneName::MultiPlayWaitingRoom,
