@@ -45,11 +45,12 @@ double TimeFrames(Driver& driver, int frames) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// A load is the frame that builds the scene and the one in which it starts. It is then drawn once, with its pictures.
-double Visit(Driver& driver, std::string_view scene) {
+/// A load is the frame that builds the scene and the one in which it starts. Its pictures are then waited for.
+double Visit(Driver& driver, std::string_view scene, bool rasterises = false) {
   Scene::Load(scene);
   const double seconds = TimeFrames(driver, 2);
-  Screen::Instance().Rasterise(Screen::Instance().Compose(true));
+  const DrawList& list = Screen::Instance().Compose(true);
+  if (rasterises) Screen::Instance().Rasterise(list);
   Screen::Instance().Finish();
   return seconds;
 }
@@ -66,7 +67,11 @@ Report MeasureTours(Driver& driver) {
   std::map<std::string_view, std::vector<double>> loads;
   double afterSecond = 0;
   for (int tour = 1; tour <= kTours; ++tour) {
-    for (const SceneEntry& scene : Scene::Instance().Table()) loads[scene.name].push_back(Visit(driver, scene.name));
+    // In software, rasterising every tour would take most of the run's time.
+    const bool rasterises = tour <= 2 || tour == kTours;
+    for (const SceneEntry& scene : Scene::Instance().Table()) {
+      loads[scene.name].push_back(Visit(driver, scene.name, rasterises));
+    }
     if (tour == 2) afterSecond = ResidentMegabytes();
   }
   // A first visit also pays for its glyphs and tables; of the later ones the median keeps a busy machine out.
