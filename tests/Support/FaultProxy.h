@@ -3,6 +3,7 @@
 #include <list>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,5 +62,10 @@ class FaultProxy {
   std::list<std::jthread> connections_;
   std::jthread acceptor_;
 };
+
+inline void PrintTo(FaultProxy::Fault fault, std::ostream* out) {
+  constexpr const char* kNames[] = {"Refused", "TimedOut", "CutShort", "ErrorStatus", "Garbage"};
+  *out << kNames[static_cast<int>(fault)];
+}
 
 }  // namespace olvex::test

@@ -144,5 +144,47 @@ TEST(MainRoad, AResultThatCannotBeSavedSaysSoOnceAndTheRetryIsKept) {
   EXPECT_EQ(player.account.Read("0200_SongScore_Regular_Normal")[0]["PlayCount"], 1);
 }
 
+using Fault = FaultProxy::Fault;
+
+class SpoiledRoad : public testing::TestWithParam<Fault> {};
+
+TEST_P(SpoiledRoad, EachRequestEndsInAMessageAndLosesNothingStored) {
+  World world;
+  const nlohmann::json otherSong{
+      {"SongID", 2}, {"Score", 900'000}, {"Medal", 1}, {"PlayCount", 3}, {"EventPlayCount", 0}};
+  Player player(world, {{"0000_PlayerData", {{"BlueBoxFree", 7}}},
+                        {"0200_SongScore_Regular_Normal", nlohmann::json::array({otherSong})}});
+  const auto expectMessage = [&] {
+    player.Do("until object MessageBox/Error\npress Button1\nuntil gone MessageBox");
+    world.proxy.Heal();
+  };
+  player.Do(kToSongSelect);
+  player.Do(kOpenSettings);
+  for (const char* file : {"NT004E0001.zv", "NP004E0001.zv", "NW004E0001.zv"}) {
+    SCOPED_TRACE(file);
+    std::filesystem::remove(player.DataDirectory() / "Datas/sdFiles" / file);
+    world.proxy.Fail(file, GetParam());
+    player.Do("press Play");
+    expectMessage();
+  }
+
+  // A song played this well saves its score and charges the EX counter.
+  player.Do(kPlay);
+  for (const char* record : {"0000_PlayerData", "0200_SongScore"}) {
+    SCOPED_TRACE(record);
+    world.proxy.Fail(record, GetParam());
+    player.Do("play");
+    expectMessage();
+    player.Do("press Retry\nuntil scene Game");
+  }
+  EXPECT_EQ(player.account.Read("0000_PlayerData")["BlueBoxFree"], 7);
+  EXPECT_THAT(player.account.Read("0200_SongScore_Regular_Normal"), testing::Contains(otherSong));
+}
+
+// Time-outs take real minutes, so they run only with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(Quick, SpoiledRoad,
+                         testing::Values(Fault::Refused, Fault::CutShort, Fault::ErrorStatus, Fault::Garbage));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Slow, SpoiledRoad, testing::Values(Fault::TimedOut));
+
 }  // namespace
 }  // namespace olvex::test
