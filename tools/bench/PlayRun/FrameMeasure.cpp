@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 
 #include "Platform/Draw/DrawList.h"
 #include "Platform/Window/Screen.h"
@@ -13,12 +12,6 @@ namespace {
 
 constexpr int kFramesBetweenStalls = 1000;
 constexpr int kFramesBetweenRasters = 80;
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 double SecondsToRasterise(const DrawList& list) {
   Screen::Instance().Finish();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "Game/GameScripts/tGameManager.h"
 #include "Report.h"
 #include "drive/Driver.h"
@@ -9,6 +11,12 @@ namespace olvex::bench {
 
 inline constexpr double kFrame = 1.0 / drive::Driver::kFramesPerSecond;
 inline constexpr double kStall = 0.25;
+
+inline double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 Report MeasureClock(drive::Driver& driver, const tGameManager& game);
 Report MeasureFrames(drive::Driver& driver, const tGameManager& game);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "Common/InfoData/Grobal.h"
@@ -35,27 +36,32 @@ void SetUpDevice(const std::filesystem::path& data) {
               "press RegistButton", "press Button1", "until scene Title"});
 }
 
-/// The wall time of that many frames' updates and draw lists.
-double TimeFrames(Driver& driver, int frames) {
-  const auto start = std::chrono::steady_clock::now();
+/// Updates and draw lists.
+void RunFrames(Driver& driver, int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     driver.Step(kFrame);
     Screen::Instance().Compose();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// A load is the frame that builds the scene and the one in which it starts. Its pictures are then waited for.
 double Visit(Driver& driver, std::string_view scene, bool rasterises = false) {
   Scene::Load(scene);
-  const double seconds = TimeFrames(driver, 2);
+  const auto start = std::chrono::steady_clock::now();
+  RunFrames(driver, 2);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const DrawList& list = Screen::Instance().Compose(true);
   if (rasterises) Screen::Instance().Rasterise(list);
   Screen::Instance().Finish();
   return seconds;
 }
 
-double ResidentMegabytes() {
+/// On the menu, once the last scenes' background loads have had time to end.
+double ResidentMegabytes(Driver& driver) {
+  Visit(driver, SceneName::Menu, true);
+  driver.Wait(0.5);
+  // The allocator keeps a varying ten megabytes or so of freed pages, which would hide a leak or feign one.
+  malloc_trim(0);
   double total = 0;
   double resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
@@ -72,8 +78,9 @@ Report MeasureTours(Driver& driver) {
     for (const SceneEntry& scene : Scene::Instance().Table()) {
       loads[scene.name].push_back(Visit(driver, scene.name, rasterises));
     }
-    if (tour == 2) afterSecond = ResidentMegabytes();
+    if (tour == 2) afterSecond = ResidentMegabytes(driver);
   }
+  const double afterLast = ResidentMegabytes(driver);
   // A first visit also pays for its glyphs and tables; of the later ones the median keeps a busy machine out.
   double slowest = 0;
   double slowestLater = 0;
@@ -82,10 +89,10 @@ Report MeasureTours(Driver& driver) {
     slowest = std::max({slowest, slowestLater, seconds.front()});
   }
   return {{"scene_load_max_frames", slowest / kFrame, 16},
-          {"rss_growth_mb", ResidentMegabytes() - afterSecond, 5},
+          {"rss_growth_mb", afterLast - afterSecond, 5},
           {"scene_reload_max_frames", slowestLater / kFrame},
           {"scenes", static_cast<double>(loads.size())},
-          {"rss_mb", ResidentMegabytes()}};
+          {"rss_mb", afterLast}};
 }
 
 /// The first `kinds` songs over and over, so that catalogues of any size show the same rows.
@@ -99,21 +106,23 @@ std::vector<SongsInfo> Repeated(const std::vector<SongsInfo>& songs, int kinds, 
   return catalogue;
 }
 
-/// The mean frame of a run down the list and up again, at twenty rows a second.
+/// The processor time of the mean frame of a run down the list and up again, at twenty rows a second.
 double ScrollFrame(Driver& driver, int rows) {
   constexpr int kFramesPerRow = 8;
   auto& list = *Scene::Find<Ssv3ScrollView>("SongScroll");
-  double seconds = 0;
+  const double start = ThreadSeconds();
   for (int step = 0; step < 2 * rows; ++step) {
     step < rows ? list.SelectNextCell() : list.SelectPrevCell();
-    seconds += TimeFrames(driver, kFramesPerRow);
+    RunFrames(driver, kFramesPerRow);
   }
-  return seconds / (2 * rows * kFramesPerRow);
+  return (ThreadSeconds() - start) / (2 * rows * kFramesPerRow);
 }
 
 Report MeasureScrolling(Driver& driver) {
   constexpr int kFew = 30;
   constexpr int kMany = 2000;
+  // Short of the small list's end, where it has fewer rows to draw.
+  constexpr int kRows = kFew - 5;
   constexpr int kAllSongsFolder = 1;
   constexpr int kRounds = 7;
   SongsInfoManager& catalogue = Grobal::Instance().cSongsInfoMgr;
@@ -128,7 +137,7 @@ Report MeasureScrolling(Driver& driver) {
       Ssv3PlayerPlefs::SaveSongID(0);
       loads[size].push_back(Visit(driver, SceneName::SongSelect));
       if (Scene::Find<Ssv3ScrollView>("SongScroll")->CellCount() != size) throw std::runtime_error("Songs are missing");
-      frames[size].push_back(ScrollFrame(driver, kFew - 1));
+      frames[size].push_back(ScrollFrame(driver, kRows));
     }
   }
   return {{"scroll_growth", Median(frames[kMany]) / Median(frames[kFew]), 1.2},
