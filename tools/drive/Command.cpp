@@ -43,7 +43,7 @@ std::string Arguments::Word() {
   if (rest_.empty()) throw std::runtime_error("An argument is missing");
   const bool quoted = rest_.front() == '"';
   if (quoted) rest_.remove_prefix(1);
-  const std::string word(rest_.substr(0, rest_.find(quoted ? '"' : ' ')));
+  std::string word(rest_.substr(0, rest_.find(quoted ? '"' : ' ')));
   rest_ = Trimmed(rest_.substr(std::min(word.size() + 1, rest_.size())));
   return word;
 }

@@ -30,6 +30,7 @@ std::string UnlockTermsOf(const AchieveData& title) {
 void AchieveSelectManager::Start() {
   tBGMPlayer::Instance().TitleMusicPlay();
   std::vector<AchieveItemData> items;
+  items.reserve(tAchieveList::achieveDisplayListDatas.size());
   for (const AchieveData* title : tAchieveList::achieveDisplayListDatas) items.push_back({title->AchieveIndex});
   refs_.owned.SetText(
       fmt::format("{} / {}", std::ranges::count_if(tAchieveList::achieveDatas, &AchieveData::IsUnlock), items.size()));
