@@ -65,7 +65,8 @@ void MultiPlayResultController::Update() {
     Log::Debug("全員チェック完了True");
   }
   room_.ownerMoveRoomButton.SetActive(isOwner);
-  room_.guestOkButton.SetActive(takesPart && !multiPlayResultUserTab_->isReady);
+  // OK waits for the save, which would take an earlier OK back.
+  room_.guestOkButton.SetActive(takesPart && isSaved_ && !multiPlayResultUserTab_->isReady);
   room_.waitingNote.SetActive(takesPart && isSaved_ && room_.cards.Children().empty());
   room_.hint.SetText(takesPart ? Hint() : "");
 }
@@ -79,6 +80,7 @@ bool MultiPlayResultController::CheckAllUserResultChecked() {
 }
 
 std::string_view MultiPlayResultController::Hint() const {
+  if (!isSaved_) return {};
   if (!multiPlayResultUserTab_->isReady) return Caption("Tap OK when you have seen the results.");
   if (!CheckAllUserResultChecked()) return Caption("Waiting for the other players...");
   return Rooms().IsMasterClient() ? Caption("Everyone has seen the results.")
