@@ -1,5 +1,6 @@
 #include "SongSelect/PlaySteps.h"
 
+#include "Common/System/Preference.h"
 #include "Common/System/Ssv3PlayerPlefs.h"
 #include "Common/System/ySaveData.h"
 #include "Platform/Text/NumberFormat.h"
@@ -26,7 +27,7 @@ std::string SpeedText(float speed) { return FormatNumber(speed - kSlowest + 1, "
 
 void StepSongOffset(std::string_view songName, bool up) {
   constexpr float kLimit = 8;
-  const float offset = Ssv3PlayerPlefs::LoadSongPriset(songName) + (up ? 0.05f : -0.05f);
+  const float offset = SteppedSetting(Ssv3PlayerPlefs::LoadSongPriset(songName), up ? 0.05f : -0.05f);
   if (up ? offset <= kLimit : offset >= -kLimit) Ssv3PlayerPlefs::SaveSongPriset(offset, songName);
 }
 

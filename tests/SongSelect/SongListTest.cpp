@@ -115,6 +115,15 @@ TEST(PlaySteps, AStepPastEitherEndIsRefused) {
     }
   }
   EXPECT_THAT(offsets, ElementsAre("7.98", "-7.93", "7.93", "-7.98"));
+
+  // Steps summed from 0 must still land on either end, not one short of it.
+  offsets.clear();
+  for (const bool up : {true, false}) {
+    Ssv3PlayerPlefs::SaveSongPriset(0, "Song");
+    for (int i = 0; i < 170; ++i) PlaySteps::StepSongOffset("Song", up);
+    offsets.push_back(PlaySteps::SongOffsetText("Song"));
+  }
+  EXPECT_THAT(offsets, ElementsAre("8.00", "-8.00"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Account/PopUpMenu/SettingSteps.h"
 
+#include "Common/System/Preference.h"
 #include "Common/System/ySaveData.h"
 
 namespace olvex::SettingSteps {
@@ -9,7 +10,7 @@ constexpr float kJudgeStep = 0.05f;
 
 template <class T>
 void Step(const auto& load, const auto& save, T step, T min, T max) {
-  const T value = load() + step;
+  const T value = SteppedSetting(load(), step);
   if (value >= min && value <= max) save(value);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,5 +45,16 @@ struct PreferenceSaver {
 
   std::string_view key;
 };
+
+/// A stored setting moved by one step. Summed floats stray from the round values, and would stop one step short of a
+/// range's end, so a float setting keeps to hundredths.
+template <class T>
+T SteppedSetting(T value, T step) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return std::round((value + step) * 100) / 100;
+  } else {
+    return value + step;
+  }
+}
 
 }  // namespace olvex
