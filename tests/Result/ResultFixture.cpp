@@ -47,6 +47,10 @@ Task<bool> Register(std::string email, std::string password) {
 }  // namespace
 
 ResultFixture::ResultFixture() : stage(Scenes(), {1280, 720}) {
+  // As at the start of a run, whatever the test before it in this process left: nobody logged in, no play handed over.
+  MyUserData::cUser() = UserController();
+  ResultParameter::Instance() = {};
+  SelectToGameDatas::SongID.clear();
   Settings::Instance().UseServer(proxy.Url());
   tLocalize::ApplyStoredLanguage();
   LanguageManager::SetCurrentLanguage(Language::English);
