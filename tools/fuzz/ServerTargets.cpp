@@ -26,7 +26,12 @@ class RunningServer {
 
   std::string Exchange(std::string_view request) {
     asio::ip::tcp::socket socket(loop_.Context());
-    socket.connect({asio::ip::address_v4::loopback(), port_});
+    // The fuzzer's timer signal can interrupt the connection, which is then made again on a new socket.
+    boost::system::error_code error;
+    for (socket.connect(Address(), error); error == asio::error::interrupted; socket.connect(Address(), error)) {
+      socket = asio::ip::tcp::socket(loop_.Context());
+    }
+    if (error) throw boost::system::system_error(error);
     socket.set_option(asio::socket_base::linger(true, 0));
     asio::write(socket, asio::buffer(request));
     socket.shutdown(asio::socket_base::shutdown_send);
@@ -45,6 +50,8 @@ class RunningServer {
     ~Folder() { std::filesystem::remove_all(path); }
     std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("olvex-fuzz-{}", getpid());
   };
+
+  asio::ip::tcp::endpoint Address() const { return {asio::ip::address_v4::loopback(), port_}; }
 
   std::uint16_t Port() const {
     const std::string url = nlohmann::json::parse(server_.Addresses())["http"];
