@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "Platform/Text/NumberFormat.h"
@@ -263,6 +265,18 @@ TEST(MultiPlayJourney, NobodyIsReadyWithoutTheRoomsSong) {
   EXPECT_TRUE(owner.Sees("StartBlocker"));
   guest.Do("press Online\npress MultiPlay\nuntil text Paper Lanterns");
   party.UntilAll(Counts(kCardNames, 2));
+}
+
+TEST(MultiPlayJourney, GoingBackBeforeTheRoomAnswersLeavesNoHalfMadeRoom) {
+  World world;
+  const Party party(world, {"Mirei", "Kaito"});
+  Member& owner = party[0];
+  kill(world.server.ProcessId(), SIGSTOP);
+  Enter(owner, "CreateRoom");
+  owner.Do("press Header/Back\nuntil scene Menu");
+  kill(world.server.ProcessId(), SIGCONT);
+  owner.Do("wait 1\npress Online\npress MultiPlay");
+  Meet(party);
 }
 
 TEST(MultiPlayJourney, ALostConnectionLeadsToTheLobbyAndKeepsAFinishedPlay) {
