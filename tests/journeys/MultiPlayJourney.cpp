@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "Platform/Text/NumberFormat.h"
@@ -186,7 +188,16 @@ TEST(MultiPlayJourney, ATournamentsOwnerWatchesGuestsWhoSeeNothingOfEachOther) {
   EXPECT_FALSE(party[1].Sees("MultiScoreObject"));
   EXPECT_FALSE(party[1].Sees("MyRank"));
   ReachResult(party);
+
+  // Whoever goes from the result holds nobody there, and is not told of a lost connection.
+  party[2].Do("press Header/Back\nwait 0.2");
+  EXPECT_FALSE(party[2].Reads("connection to the room was lost"));
+  party[2].Do("until tappable CreateRoom");
+  party[0].Do("press Confirm");
   party[1].Do("press Confirm");
+  party.Until(party[0], [](Member& owner) { return owner.Sees("BackToRoom") && !owner.Sees("BackBlocker"); });
+  party[0].Do("press BackToRoom");
+  party.Until(party[1], Counts(kCardNames, 2));
 }
 
 /// Who dies in the waiting room, in mid-song and on the result; 0 is the owner of the moment.
@@ -254,6 +265,18 @@ TEST(MultiPlayJourney, NobodyIsReadyWithoutTheRoomsSong) {
   EXPECT_TRUE(owner.Sees("StartBlocker"));
   guest.Do("press Online\npress MultiPlay\nuntil text Paper Lanterns");
   party.UntilAll(Counts(kCardNames, 2));
+}
+
+TEST(MultiPlayJourney, GoingBackBeforeTheRoomAnswersLeavesNoHalfMadeRoom) {
+  World world;
+  const Party party(world, {"Mirei", "Kaito"});
+  Member& owner = party[0];
+  kill(world.server.ProcessId(), SIGSTOP);
+  Enter(owner, "CreateRoom");
+  owner.Do("press Header/Back\nuntil scene Menu");
+  kill(world.server.ProcessId(), SIGCONT);
+  owner.Do("wait 1\npress Online\npress MultiPlay");
+  Meet(party);
 }
 
 TEST(MultiPlayJourney, ALostConnectionLeadsToTheLobbyAndKeepsAFinishedPlay) {

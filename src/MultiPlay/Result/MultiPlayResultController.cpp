@@ -50,7 +50,7 @@ Task<> MultiPlayResultController::MainProcessAsync() {
 
 Task<> MultiPlayResultController::ReturnToLobbyOnceAlone() {
   co_await NextFrame();
-  co_await WaitUntil([this] { return !Rooms().InRoom() && (isSaved_ || !HasPlay()); });
+  co_await WaitUntil([this] { return !Rooms().InRoom() && !isReturning_ && (isSaved_ || !HasPlay()); });
   co_await LostRoom::ReturnToLobby(room_.warningBox, frame.fade, std::string(LostRoom::kConnectionLost));
 }
 
@@ -67,6 +67,8 @@ void MultiPlayResultController::Update() {
   room_.ownerMoveRoomButton.SetActive(isOwner);
   // OK waits for the save, which would take an earlier OK back.
   room_.guestOkButton.SetActive(takesPart && isSaved_ && !multiPlayResultUserTab_->isReady);
+  room_.leaveButton.SetActive(takesPart && isSaved_ && !isReturning_);
+  room_.roomMark.SetActive(!room_.leaveButton.IsActiveSelf());
   room_.waitingNote.SetActive(takesPart && isSaved_ && room_.cards.Children().empty());
   room_.hint.SetText(takesPart ? Hint() : "");
 }
@@ -96,6 +98,12 @@ void MultiPlayResultController::ResultReadyGuest() {
 
 void MultiPlayResultController::MoveWaitingRoomMaster() {
   if (!std::exchange(isReturning_, true)) Rooms().LoadLevel(SceneName::MultiPlayWaitingRoom);
+}
+
+void MultiPlayResultController::LeaveRoom() {
+  if (!isSaved_ || std::exchange(isReturning_, true)) return;
+  Rooms().Disconnect();
+  frame.fade.SceneChange(SceneName::MultiPlayWaitingRoom);
 }
 
 }  // namespace olvex

@@ -19,6 +19,10 @@ class MultiPlayResultController final : public ResultBase {
     Object& ownerMoveRoomButton;
     Object& ownerMoveRoomButtonBlocker;
     WarningBox& warningBox;
+    /// Lets a player whose score is saved go, so that an owner or a guest who stays away holds nobody here.
+    Object& leaveButton;
+    /// Stands where the leave control is while it cannot be used.
+    Object& roomMark;
   };
 
   MultiPlayResultController(Refs refs, RoomRefs room);
@@ -26,6 +30,8 @@ class MultiPlayResultController final : public ResultBase {
   /// Everyone's OK, the owner's too.
   void ResultReadyGuest();
   void MoveWaitingRoomMaster();
+  /// To the lobby; the others go on without this player.
+  void LeaveRoom();
 
  private:
   void AwakeProcess() override;

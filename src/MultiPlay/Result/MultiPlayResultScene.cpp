@@ -33,9 +33,9 @@ class KeepRight final : public Component {
 
 void BuildMultiPlayResultScene(Scene& scene) {
   ui::Page page(scene, "RESULT", Caption("MULTIPLAYER"));
-  // The room leaves this screen together.
+  // The room leaves this screen together, so the back button is only for a player who leaves the room.
   page.back.object().SetActive(false);
-  ui::Glyph(page.header, page.back.object().rect.Centred(56, 56), "Globe", ui::kCyan);
+  Object& roomMark = ui::Glyph(page.header, page.back.object().rect.Centred(56, 56), "Globe", ui::kCyan).object();
   SongDataFrameController& song = AddSongFrame(page.root, kSongStrip);
   song.ShowHandOff();
   song.object().SetActive(ResultParameter::Instance().GetPlayMode() == PlayModes::MultiPlay);
@@ -56,10 +56,13 @@ void BuildMultiPlayResultScene(Scene& scene) {
       .ownerMoveRoomButton = owners,
       .ownerMoveRoomButtonBlocker = AddControlCover(owners, "BackBlocker", ui::kPrimaryAction, Caption("TO THE ROOM")),
       .warningBox = AddWarningBox(scene),
+      .leaveButton = page.back.object(),
+      .roomMark = roomMark,
   };
   auto& controller = page.root.Add<MultiPlayResultController>(frame, room);
   ok.OnTap(controller, &MultiPlayResultController::ResultReadyGuest);
   back.OnTap(controller, &MultiPlayResultController::MoveWaitingRoomMaster);
+  page.back.OnTap(controller, &MultiPlayResultController::LeaveRoom);
 }
 
 }  // namespace olvex

@@ -181,6 +181,8 @@ void MatchingManager::LeaveRoomButton() {
 
 void MatchingManager::OnClickBackMenu() {
   if (refs_.songSelectCanvas.IsActiveSelf()) return refs_.songSelectCanvas.SetActive(false);
+  // A room that answers once this screen is gone would be entered without the join step, so the request is called off.
+  if (refs_.matchingCanvas.IsActiveSelf() && !Rooms().InRoom()) Rooms().Disconnect();
   // Nobody would follow the room's song for a player who is away, so the owner must not start with them.
   if (matchingUserTab_) matchingUserTab_->SetReady(false);
   refs_.fade.SceneChange(SceneName::Menu);
