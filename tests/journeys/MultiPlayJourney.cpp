@@ -209,7 +209,7 @@ TEST_P(MultiPlayCrashJourney, TheOthersGoOn) {
   Meet(party);
   party.Kill(GetParam()[0]);
   party.UntilAll(Counts(kCardNames, 3));
-  EXPECT_EQ(party[0].TextOf("SongControl"), "楽曲選択");
+  EXPECT_EQ(party[0].TextOf("SongControl"), "Choose a song");
   GetReady(party);
   StartPlay(party);
 

@@ -3,6 +3,7 @@
 #include "Common/InfoData/Grobal.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/ySaveData.h"
+#include "Common/Ui/Caption.h"
 #include "MultiPlay/Room/RoomRules.h"
 #include "MultiPlay/WaitingRoom/MatchingManager.h"
 #include "MultiPlay/WaitingRoom/RandomMatch.h"
@@ -54,7 +55,8 @@ void MatchingManager::UpdateSongDisplay() {
 }
 
 void MatchingManager::ShowSongControl() const {
-  refs_.buttonInfoText.SetText(isRandomRoom_ ? "----" : Rooms().IsMasterClient() ? "楽曲選択" : "難易度変更");
+  const std::string_view role = Rooms().IsMasterClient() ? Caption("Choose a song") : Caption("DIFFICULTY");
+  refs_.buttonInfoText.SetText(isRandomRoom_ ? "----" : role);
 }
 
 void MatchingManager::OnClickOpenSongSelectButton() {

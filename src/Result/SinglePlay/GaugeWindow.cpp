@@ -33,14 +33,15 @@ class GaugeReadout final : public Component {
 }  // namespace
 
 GaugeWindow::GaugeWindow(Object& parent, std::string name, const ui::Words& title)
-    : window(ui::Window(parent, std::move(name), {1000, 820}, title)),
-      picture(ui::Art(window.Body(), "Picture", {126, 0, 660, 470})),
-      subject(ui::Label(window.Body(), "Subject", {0, 500, 620, 64}, {}, ui::kStrong.Sized(44))),
+    // Low enough to stay clear of the title pop-ups that a result may show at the same time.
+    : window(ui::Window(parent, std::move(name), {1000, 760}, title)),
+      picture(ui::Art(window.Body(), "Picture", {161, 0, 590, 420})),
+      subject(ui::Label(window.Body(), "Subject", {0, 444, 620, 64}, {}, ui::kStrong.Sized(44))),
       blow(ui::Label(window.Body(), "Blow", {690, 10, 222, 110}, {},
                      ui::kNumber.Sized(88).Painted(ui::kMagenta).Right().Shadowed())),
-      cHitPointGauge(ui::HpGauge(window.Body(), "Gauge", {0, 580, 912, 56})),
+      cHitPointGauge(ui::HpGauge(window.Body(), "Gauge", {0, 524, 912, 56})),
       anim(parent.Add<Animator>()) {
-  Text& points = ui::Label(window.Body(), "Points", {632, 500, 280, 64}, {}, ui::kNumber.Right());
+  Text& points = ui::Label(window.Body(), "Points", {632, 444, 280, 64}, {}, ui::kNumber.Right());
   points.object().Add<GaugeReadout>(cHitPointGauge, points, picture.object());
   window.Follow(anim, "BossOpen", "BossClose");
 }

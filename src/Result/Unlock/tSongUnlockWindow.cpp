@@ -23,18 +23,19 @@ void tSongUnlockWindow::Show(const SongUnlock& unlock) {
 }
 
 tSongUnlockWindow& AddSongUnlockWindow(Object& parent) {
-  ui::Modal& window = ui::Window(parent, "SongUnlock", {920, 880}, Caption("SONG UNLOCKED"));
+  // Low enough to stay clear of the title pop-ups that the same play may have earned.
+  ui::Modal& window = ui::Window(parent, "SongUnlock", {920, 760}, Caption("SONG UNLOCKED"));
   window.Title().SetPaint(ui::kGold);
   window.Panel().Get<Shape>()->style.stroke = ui::kGold;
   Object& body = window.Body();
-  Object& frame = ui::Box(body, "Frame", {132, 0, 568, 407}, ui::kRainbow).object();
+  Object& frame = ui::Box(body, "Frame", {192, 0, 448, 321}, ui::kRainbow).object();
   auto& unlock = window.object().Add<tSongUnlockWindow>({
       .window = window,
       .unlockSongJacket = ui::Art(frame, "Jacket", frame.Area().Inset(4), {}, Fit::Cover),
-      .songName = ui::Label(body, "Song", {0, 426, body.rect.w, 70}, {}, ui::kStrong.Sized(46).Centred()),
-      .charts = body.AddChild("Charts", {0, 512, body.rect.w, 48}),
+      .songName = ui::Label(body, "Song", {0, 336, body.rect.w, 64}, {}, ui::kStrong.Sized(44).Centred()),
+      .charts = body.AddChild("Charts", {0, 412, body.rect.w, 48}),
   });
-  ui::PrimaryButton(body, "UnlockOk", {216, 604, 400, 96}, "OK").OnTap(unlock, &tSongUnlockWindow::Close);
+  ui::PrimaryButton(body, "UnlockOk", {216, 484, 400, 96}, "OK").OnTap(unlock, &tSongUnlockWindow::Close);
   return unlock;
 }
 
