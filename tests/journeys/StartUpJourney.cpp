@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "journeys/World.h"
@@ -10,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 using Fault = FaultProxy::Fault;
 
-constexpr std::array kQuickFaults{Fault::Refused, Fault::CutShort, Fault::ErrorStatus, Fault::Garbage};
+constexpr std::array kFaults{Fault::Refused, Fault::TimedOut, Fault::CutShort, Fault::ErrorStatus, Fault::Garbage};
 
 void ExpectStartToFail(Game& game) {
   game.Do("press StartButton\nuntil object MessageBox/Error\npress Button1\nuntil text スクリーンをタッチしてね！");
@@ -45,7 +46,7 @@ TEST(StartUp, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
   World world;
   const Account::Records records{{"0000_PlayerData", {{"BlueBoxFree", 7}}}};
   const Account account = world.Register("Mirei", records);
-  Game game(world.Options());
+  Game game(world.Options(world.Impatient()));
   game.InstallSongs();
   game.Do("login " + account.email + " " + Account::kPassword);
 
@@ -53,19 +54,40 @@ TEST(StartUp, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
        {"sheet=GameVersion", "sheet=SongsInfo", "sheet=SongProfile", "sheet=EventInfoAll", "sheet=Eight",
         "sheet=CourseGeneInfoAll", "sheet=LimitBreakChallange", "sheet=AchieveInfoAll", "/filelist-all/",
         "/filelist-min/", "/LoginWithEmailAddress", "/GetPlayerProfile", "/GetUserData", "/UpdatePlayerStatistics"}) {
-    for (const Fault fault : kQuickFaults) {
-      SCOPED_TRACE(testing::Message() << step << " with fault " << static_cast<int>(fault));
+    for (const Fault fault : kFaults) {
+      SCOPED_TRACE(testing::Message() << step << " with fault " << testing::PrintToString(fault));
       world.proxy.Fail(step, fault);
       ExpectStartToFail(game);
       world.proxy.Heal();
     }
   }
-  world.proxy.Fail("/filelist-min/", Fault::TimedOut);
-  ExpectStartToFail(game);
-  world.proxy.Heal();
 
   game.Do("boot");
   EXPECT_EQ(account.Read("0000_PlayerData"), records.at("0000_PlayerData"));
+}
+
+TEST(StartUp, TheIconGrantAndTheScoreToolCopyThatFailAreTriedAgainAtTheNextStart) {
+  World world;
+  for (const Fault fault : kFaults) {
+    SCOPED_TRACE(testing::PrintToString(fault));
+    const Account account = world.Register(fmt::format("Mirei{}", static_cast<int>(fault)));
+    const int uploads = world.proxy.Count("/user_bulk.php");
+    Game game(world.Options(world.Impatient()));
+    game.InstallSongs();
+    world.proxy.Fail("0700_IconData", fault);
+    world.proxy.Fail("_bulk.php", fault);
+    game.Do("login " + account.email + " " + Account::kPassword + "\nboot\nwait 8");
+    world.proxy.Heal();
+    if (fault != Fault::CutShort) EXPECT_TRUE(account.Read("0700_IconData").is_null());
+
+    game.Restart();
+    game.Do("boot\nwait 2");
+    EXPECT_THAT(account.Read("0700_IconData").dump(), HasSubstr("a1_01"));
+    // An answer of 200 is taken for arrival, since the score tool's answer is only logged.
+    const int sent = fault == Fault::Garbage ? 1 : 2;
+    EXPECT_EQ(world.proxy.Count("/user_bulk.php"), uploads + sent);
+    EXPECT_EQ(world.proxy.Count("/score_bulk.php"), 2 * (uploads + sent));
+  }
 }
 
 TEST(StartUp, ARecordThatIsGarbageStopsTheStartAndIsLeftAsItIs) {

@@ -1,5 +1,7 @@
 #include "journeys/World.h"
 
+#include <fstream>
+
 namespace olvex::test {
 
 using nlohmann::json;
@@ -39,6 +41,13 @@ Account World::Register(const std::string& name, const Account::Records& records
 
 std::vector<std::string> World::Options(std::vector<std::string> more) const {
   more.insert(more.end(), {"--server", proxy.Url(), "--rooms", server.RoomsAddress()});
+  return more;
+}
+
+std::vector<std::string> World::Impatient(std::vector<std::string> more) const {
+  const auto file = settings / "impatient.toml";
+  std::ofstream(file) << "[server]\nstall_seconds = \"2\"\n";
+  more.insert(more.end(), {"--config", file});
   return more;
 }
 
