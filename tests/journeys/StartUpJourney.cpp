@@ -109,18 +109,21 @@ TEST(StartUp, AVersionThatIsNotListedIsSentToTheStore) {
 
 TEST(StartUp, ADownloadThatKeepsFailingOrIsKilledLeavesWhatCameAndGoesOnNextTime) {
   World world;
-  Game game(world.Options());
+  Game game(world.Options(world.Impatient()));
   game.InstallSongs();
   const auto songs = game.DataDirectory() / "Datas/sdFiles";
   for (const char* file : {"SG00000001.zv", "SG00000002.zv", "SG00000003.zv"}) std::filesystem::remove(songs / file);
 
-  world.proxy.Fail("SG00000002", Fault::CutShort);
-  game.Do("press StartButton\npress Button1\nuntil object MessageBox/Error");
-  EXPECT_EQ(game.TextOf("Comment"), "ダウンロード中...(2/3)");
-  game.Do("press Button1\nuntil scene Title");
-  EXPECT_FALSE(std::filesystem::exists(songs / "SG00000002.zv"));
+  for (const Fault fault : kFaults) {
+    SCOPED_TRACE(testing::PrintToString(fault));
+    world.proxy.Fail("SG00000002", fault);
+    game.Do("press StartButton\npress Button1\nuntil object MessageBox/Error");
+    if (fault == kFaults.front()) EXPECT_EQ(game.TextOf("Comment"), "ダウンロード中...(2/3)");
+    game.Do("press Button1\nuntil scene Title");
+    world.proxy.Heal();
+    EXPECT_FALSE(std::filesystem::exists(songs / "SG00000002.zv"));
+  }
 
-  world.proxy.Heal();
   game.Do("press StartButton\nuntil text (0/1)\npress Button1");
   game.Kill();
   game.Restart();
