@@ -15,9 +15,9 @@ namespace {
 
 constexpr long kConnectSeconds = 10;
 constexpr long kStallSeconds = 20;
+constexpr long kMaxRedirects = 5;
 
 long StallSeconds() { return Settings::Exists() ? Settings::Instance().StallSeconds() : kStallSeconds; }
-constexpr long kMaxRedirects = 5;
 
 }  // namespace
 
