@@ -8,12 +8,6 @@ namespace {
 
 using Fault = FaultProxy::Fault;
 
-/// Runs the game until one more request that contains `mark` has reached the proxy than `before`.
-void UntilAsked(Game& game, const World& world, std::string_view mark, int before = 0) {
-  for (int step = 0; step < 400 && world.proxy.Count(mark) == before; ++step) game.Do("wait 0.05");
-  ASSERT_GT(world.proxy.Count(mark), before) << mark;
-}
-
 /// A launcher that runs the game in a mount namespace of its own, after `mount`, a shell command on "$2", the data
 /// directory.
 std::vector<std::string> Mounted(const std::string& mount) {

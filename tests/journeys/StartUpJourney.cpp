@@ -71,22 +71,27 @@ TEST(StartUp, TheIconGrantAndTheScoreToolCopyThatFailAreTriedAgainAtTheNextStart
   for (const Fault fault : kFaults) {
     SCOPED_TRACE(testing::PrintToString(fault));
     const Account account = world.Register(fmt::format("Mirei{}", static_cast<int>(fault)));
-    const int uploads = world.proxy.Count("/user_bulk.php");
     Game game(world.Options(world.Impatient()));
     game.InstallSongs();
     world.proxy.Fail("0700_IconData", fault);
     world.proxy.Fail("_bulk.php", fault);
-    game.Do("login " + account.email + " " + Account::kPassword + "\nboot\nwait 8");
+    const int copies = world.proxy.Count("/score_bulk.php");
+    game.Do("login " + account.email + " " + Account::kPassword + "\nboot");
+    // Both copies of the scores have been sent, and the last has had time to fail.
+    UntilAsked(game, world, "/score_bulk.php", copies + 1);
+    game.Do("wait 12");
     world.proxy.Heal();
     if (fault != Fault::CutShort) EXPECT_TRUE(account.Read("0700_IconData").is_null());
 
+    const int users = world.proxy.Count("/user_bulk.php");
+    const int scores = world.proxy.Count("/score_bulk.php");
     game.Restart();
     game.Do("boot\nwait 2");
     EXPECT_THAT(account.Read("0700_IconData").dump(), HasSubstr("a1_01"));
     // An answer of 200 is taken for arrival, since the score tool's answer is only logged.
-    const int sent = fault == Fault::Garbage ? 1 : 2;
-    EXPECT_EQ(world.proxy.Count("/user_bulk.php"), uploads + sent);
-    EXPECT_EQ(world.proxy.Count("/score_bulk.php"), 2 * (uploads + sent));
+    const bool resent = fault != Fault::Garbage;
+    EXPECT_EQ(world.proxy.Count("/user_bulk.php") - users, resent ? 1 : 0);
+    EXPECT_EQ(world.proxy.Count("/score_bulk.php") - scores, resent ? 2 : 0);
   }
 }
 

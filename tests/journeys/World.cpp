@@ -46,9 +46,14 @@ std::vector<std::string> World::Options(std::vector<std::string> more) const {
 
 std::vector<std::string> World::Impatient(std::vector<std::string> more) const {
   const auto file = settings / "impatient.toml";
-  std::ofstream(file) << "[server]\nstall_seconds = \"2\"\n";
+  std::ofstream(file) << "[server]\nstall_seconds = \"3\"\n";
   more.insert(more.end(), {"--config", file});
   return more;
+}
+
+void UntilAsked(Game& game, const World& world, std::string_view mark, int before) {
+  for (int step = 0; step < 400 && world.proxy.Count(mark) <= before; ++step) game.Do("wait 0.05");
+  ASSERT_GT(world.proxy.Count(mark), before) << mark;
 }
 
 Guest::Guest(const World& world, std::vector<std::string> options) : Game(world.Options(std::move(options))) {
