@@ -23,7 +23,7 @@ Task<bool> SongSelectBase::PrepareChart(tFade& fade, ChartChoice chart) {
 Task<> SongSelectBase::AbandonStart(tFade& fade) {
   fade.Uncover();
   isSongStartExecution = false;
-  co_await MessageBox::Show(MsgId::Message_FFFF0000);
+  co_await MessageBox::Show(MessageBox::FailureMessage());
 }
 
 }  // namespace olvex

@@ -46,16 +46,22 @@ Task<> RegisterStatistics(TapText* prompt) {
   Preferences::SetInt("IsHighScoreRegistration", 1);
 }
 
+bool scoreToolUploading = false;
+
+Task<> UploadToScoreTool(std::string id) {
+  const bool user = co_await tScoreToolUserUpload::UploadUserData(id, Settings::Instance().scoreToolPin, false);
+  const bool master = co_await tScoreToolScoreUpload::UploadScoresDifficulty(id, Difficulty::Master);
+  const bool insanity = co_await tScoreToolScoreUpload::UploadScoresDifficulty(id, Difficulty::Insanity);
+  // What did not arrive is sent again at the next start.
+  if (user && master && insanity) Preferences::SetInt("ScoreUpdate0307", 1);
+  scoreToolUploading = false;
+}
+
 void UploadToScoreToolOnce() {
-  if (Preferences::GetInt("ScoreUpdate0307") != 0) return;
+  if (Preferences::GetInt("ScoreUpdate0307") != 0 || std::exchange(scoreToolUploading, true)) return;
   Log::Info("スコアツールアップデート");
-  // They are never tried again, so they must not end with the title screen.
-  TaskScope& process = Scheduler::Instance().ProcessTasks();
-  const std::string id = MyUserData::cUser().playfabId;
-  process.Start(tScoreToolUserUpload::UploadUserData(id, Settings::Instance().scoreToolPin, false));
-  process.Start(tScoreToolScoreUpload::UploadScoresDifficulty(id, Difficulty::Master));
-  process.Start(tScoreToolScoreUpload::UploadScoresDifficulty(id, Difficulty::Insanity));
-  Preferences::SetInt("ScoreUpdate0307", 1);
+  // It must not end with the title screen.
+  Scheduler::Instance().ProcessTasks().Start(UploadToScoreTool(MyUserData::cUser().playfabId));
 }
 
 Task<bool> LogIn(TapText* prompt) {

@@ -38,7 +38,7 @@ Task<> TitleManager::StartButtonOnClick() {
   if (outcome == StartOutcome::Started) co_return;
 
   refs_.loadObj.SetActive(false);
-  co_await MessageBox::Show(outcome == StartOutcome::Failed ? MsgId::Message_FFFF0000 : MsgId::Message_00010010);
+  co_await MessageBox::Show(outcome == StartOutcome::Failed ? MessageBox::FailureMessage() : MsgId::Message_00010010);
   if (outcome == StartOutcome::VersionNotValid) AppStore::OpenStore();
   isLoading_ = false;
   refs_.tapText.ChangeDefaultMode();

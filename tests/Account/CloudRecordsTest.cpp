@@ -299,8 +299,8 @@ TEST_F(CloudRecordsTest, TheScoreToolGetsEverySongButTheLast) {
   Run(Save(1, 990'000, Medal::FullCombo));
   const test::FaultProxy proxy(net.server.Url());
   net.settings.scoreToolUrl = proxy.Url();
-  Run(tScoreToolUserUpload::UploadUserData("A1", "0042", false));
-  Run(tScoreToolScoreUpload::UploadScoresDifficulty("A1", Master));
+  EXPECT_TRUE(Run(tScoreToolUserUpload::UploadUserData("A1", "0042", false)));
+  EXPECT_TRUE(Run(tScoreToolScoreUpload::UploadScoresDifficulty("A1", Master)));
 
   EXPECT_EQ(proxy.Count(R"({"user_id":"A1","pin":"0042","membership_status":false})"), 1);
   EXPECT_EQ(proxy.Count(R"({"user_id":"A1","scores":[{"music_id":1,"difficulty_id":2,"score":990000,"clear_status":4},)"

@@ -1,4 +1,8 @@
+#include <fstream>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "Platform/Device/Sha256.h"
 #include "Support/TestDevice.h"
@@ -25,6 +29,20 @@ TEST_F(DeviceTest, AWriteReplacesTheWholeFileOrLeavesNothingBehind) {
   EXPECT_THAT(Files::List(folder / "a"), ElementsAre());
   EXPECT_THAT(Files::List(folder / "a/b"), ElementsAre(file));
   EXPECT_EQ(Files::Read(folder / "a"), std::nullopt);
+}
+
+TEST(Files, DraftsThatAKilledWriterLeftAreRemovedAtTheNextStart) {
+  const test::TempFolder folder;
+  const fs::path songs = folder / "data/Datas/sdFiles";
+  fs::create_directories(songs);
+  // No process has a number above the kernel's largest.
+  const fs::path orphan = songs / ".draft-999999999-3";
+  const fs::path live = songs / fmt::format(".draft-{}-0", getpid());
+  for (const auto& file : {orphan, live, songs / "SG00000001.zv"}) std::ofstream(file) << "half";
+  const Files files(folder / "data");
+  EXPECT_FALSE(fs::exists(orphan));
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_TRUE(fs::exists(songs / "SG00000001.zv"));
 }
 
 TEST_F(DeviceTest, NamesFromOutsideCannotLeaveTheirFolder) {

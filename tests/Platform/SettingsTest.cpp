@@ -30,6 +30,8 @@ TEST(Settings, ABadOneIsNamedInOneLine) {
       {"backend.url = 'http://example.org'", "backend.url must be an https://"},
       {"pages.store = 'file:///etc/passwd'", "pages.store must be a web address"},
       {"server.rooms = 'example.org:70000'", "HOST:PORT"},
+      {"server.stall_seconds = '0'", "server.stall_seconds must be a whole number"},
+      {"server.stall_seconds = '2.5'", "server.stall_seconds must be a whole number"},
   };
   for (const auto& [text, message] : cases) {
     std::ofstream(folder / "my.toml") << text;

@@ -12,10 +12,33 @@
 #include "Platform/Draw/Image.h"
 #include "Platform/Scene/Placement.h"
 #include "Platform/Text/Text.h"
+#include "Result/Frame/ResultPage.h"
 #include "Result/ResultScenes.h"
 
 namespace olvex::test {
 namespace {
+
+/// A result whose flow stores the score and then meets an error that it was not written for.
+class BrokenResult final : public ResultBase {
+ public:
+  using ResultBase::ResultBase;
+
+ private:
+  void AwakeProcess() override {}
+  void StartProcess() override {}
+  Task<> MainProcessAsync() override {
+    co_await SaveScore();
+    throw std::logic_error("The flow went wrong");
+  }
+  SongPlayMode GetSongPlayMode() const override { return SongPlayMode::Regular; }
+  Medal GetMedal() const override { return Medal::FullCombo; }
+  bool HasPlay() const override { return true; }
+};
+
+void BuildBrokenResultScene(Scene& scene) {
+  ResultPage layout(scene, Caption("Your play"), ResultPage::Retry::Offered);
+  layout.page.root.Add<BrokenResult>(layout.Frame());
+}
 
 std::vector<SceneEntry> Scenes() {
   using namespace SceneName;
@@ -30,7 +53,8 @@ std::vector<SceneEntry> Scenes() {
                                {SceneName::OlderResult, BuildOlderResultScene},
                                {OlderChartLabResult, BuildOlderChartLabResultScene},
                                {OlderEventResult, BuildOlderEventResultScene},
-                               {OlderMedleyResult, BuildOlderMedleyResultScene}});
+                               {OlderMedleyResult, BuildOlderMedleyResultScene},
+                               {kBrokenResult, BuildBrokenResultScene}});
   return scenes;
 }
 

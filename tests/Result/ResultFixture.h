@@ -29,6 +29,9 @@ struct FakeDesktop final : Desktop {
   std::string clipboard;
 };
 
+/// A result scene whose flow saves the score and then throws.
+inline constexpr const char* kBrokenResult = "BrokenResult";
+
 /// The result scenes with the shipped tables and a real server, fed with hand-offs in place of plays.
 class ResultFixture : public testing::Test {
  protected:

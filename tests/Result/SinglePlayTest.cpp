@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "Account/PlayFab/Statistics.h"
 #include "Account/Profile/ProfileHeader.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/ySaveData.h"
+#include "Platform/Core/Settings.h"
 #include "Result/ExCounter/tExCounter.h"
 #include "Result/ResultFixture.h"
 
@@ -92,6 +95,23 @@ TEST_F(SinglePlay, AFailedSaveIsOwnedUpToOnceAndNothingUnstoredIsAnnounced) {
   EXPECT_EQ(TextOf("Score"), "995,730");
 }
 
+TEST_F(SinglePlay, AFlowThatThrowsOwnsUpToItLeavesAScreenThatCanBeLeftAndKeepsWhatItStored) {
+  LogIn();
+  const auto played = Played("CloverReel", Master, PlayModes::Normal, kFullCombo);
+  Store(User().SaveScore(played.songId, 900'000, Hard, SongPlayMode::Regular, Medal::Clear, false, 0));
+  ResultParameter::Instance().SetParameter(played, ResultParameter::RegularParameter{"Noset", false},
+                                           PlayModes::Normal);
+  Show(kBrokenResult);
+  EXPECT_EQ(messages, 1);
+
+  Store(User().GetUserData(1));
+  const auto& scores = User().cSongPlayDataMgr;
+  EXPECT_EQ(scores.GetSongPlayData(SongPlayMode::Regular, Hard, played.songId).Score, 900'000);
+  EXPECT_EQ(scores.GetSongPlayData(SongPlayMode::Regular, Master, played.songId).Score, kFullCombo.score);
+  Press("Back");
+  EXPECT_EQ(Scene::Name(), SceneName::SongSelect);
+}
+
 TEST_F(SinglePlay, AMissionEndsOnlyOnceItsSongIsSafe) {
   LogIn();
   const auto progress = [] { return User().cMissionDataMgr.GetMissionData("LastPhoton").Progress; };
@@ -141,6 +161,20 @@ TEST_F(SinglePlay, OnlyHonestNewBestsOnHardChartsReachTheBoards) {
   FreePlay("LiquidMetro", Insanity, Scored(1'000'002));
   EXPECT_EQ(BoardScore("0016_3"), 900'000);
   EXPECT_EQ(proxy.Count("UpdatePlayerStatistics"), 1);
+}
+
+TEST_F(SinglePlay, ANewBestThatTheBoardDoesNotTakeIsOwnedUpTo) {
+  LogIn();
+  Settings::Instance().stallSeconds = "1";
+  using Fault = FaultProxy::Fault;
+  for (const Fault fault : {Fault::Refused, Fault::TimedOut, Fault::CutShort, Fault::ErrorStatus, Fault::Garbage}) {
+    SCOPED_TRACE(testing::PrintToString(fault));
+    proxy.Fail("UpdatePlayerStatistics", fault);
+    FreePlay("LiquidMetro", Insanity, Scored(900'000 + static_cast<int>(fault)));
+    proxy.Heal();
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(TextOf("Score"), fmt::format("900,00{}", static_cast<int>(fault)));
+  }
 }
 
 TEST_F(SinglePlay, AChartLabPlayHasARecordOfItsOwnAndOwnsUpToAFailedSave) {

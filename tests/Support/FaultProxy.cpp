@@ -137,6 +137,10 @@ void FaultProxy::Serve(int client) {
                                                    : Exchange(serverUrl_, request);
   const size_t head = answer.find(kHeadEnd);
   if (head == std::string::npos) return;
+  if (fault == Fault::Unanswered) {
+    while (ReceiveMore(client, request)) continue;
+    return;
+  }
   if (fault == Fault::CutShort) answer.resize((answer.size() + head + kHeadEnd.size()) / 2);
   SendAll(client, answer.insert(head, "\r\nConnection: close"));
 }

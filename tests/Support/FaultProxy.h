@@ -24,6 +24,8 @@ class FaultProxy {
     TimedOut,
     /// The server does get the request, but only half its answer comes back.
     CutShort,
+    /// The server does get the request, but its answer never comes back.
+    Unanswered,
     ErrorStatus,
     /// Status 200 with a body that means nothing.
     Garbage,
@@ -64,7 +66,7 @@ class FaultProxy {
 };
 
 inline void PrintTo(FaultProxy::Fault fault, std::ostream* out) {
-  constexpr const char* kNames[] = {"Refused", "TimedOut", "CutShort", "ErrorStatus", "Garbage"};
+  constexpr const char* kNames[] = {"Refused", "TimedOut", "CutShort", "Unanswered", "ErrorStatus", "Garbage"};
   *out << kNames[static_cast<int>(fault)];
 }
 

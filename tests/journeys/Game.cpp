@@ -24,7 +24,10 @@ std::string TextsUnder(const json& dump, const std::string& path) {
 
 }  // namespace
 
-Game::Game(std::vector<std::string> options) : options_(std::move(options)) { Start(); }
+Game::Game(std::vector<std::string> options, std::vector<std::string> launcher)
+    : options_(std::move(options)), launcher_(std::move(launcher)) {
+  Start();
+}
 
 Game::~Game() {
   try {
@@ -35,7 +38,8 @@ Game::~Game() {
 }
 
 void Game::Start() {
-  std::vector<std::string> command{BuildFolder() / "bin/olvex-drive", "--data-dir", DataDirectory()};
+  std::vector<std::string> command = launcher_;
+  command.insert(command.end(), {BuildFolder() / "bin/olvex-drive", "--data-dir", DataDirectory()});
   command.insert(command.end(), options_.begin(), options_.end());
   process_.emplace(command, std::vector<std::string>{"LANGUAGE=", "LC_ALL=en_US.UTF-8",
                                                      "XDG_STATE_HOME=" + (home_ / "state").string()});

@@ -16,8 +16,9 @@ namespace olvex::test {
 /// met no unhandled error, missed no picture and exited cleanly.
 class Game {
  public:
-  /// `options` are the driver's, such as {"--server", url}.
-  explicit Game(std::vector<std::string> options = {});
+  /// `options` are the driver's, such as {"--server", url}. The driver runs as the last arguments of `launcher`, when
+  /// there is one, with its data directory third of them.
+  explicit Game(std::vector<std::string> options = {}, std::vector<std::string> launcher = {});
   ~Game();
 
   /// Runs commands, one a line, and gives the last one's answer. A command that fails throws, with what is on screen.
@@ -48,6 +49,7 @@ class Game {
 
   TempFolder home_;
   std::vector<std::string> options_;
+  std::vector<std::string> launcher_;
   std::optional<ChildProcess> process_;
   bool failed_ = false;
 };

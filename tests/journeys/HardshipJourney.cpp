@@ -1,9 +1,21 @@
+#include <cstdlib>
 #include <fstream>
 
 #include "journeys/World.h"
 
 namespace olvex::test {
 namespace {
+
+using Fault = FaultProxy::Fault;
+
+/// A launcher that runs the game in a mount namespace of its own, after `mount`, a shell command on "$2", the data
+/// directory.
+std::vector<std::string> Mounted(const std::string& mount) {
+  return {
+      "unshare", "--map-root-user", "--mount", "sh", "-c", "mkdir -p \"$2\" && " + mount + " && exec \"$0\" \"$@\""};
+}
+
+bool CanMount() { return std::system("unshare --map-root-user --mount true 2>/dev/null") == 0; }
 
 TEST(Monkey, AGuestCannotBreakTheGame) {
   World world;
@@ -48,6 +60,68 @@ TEST(Hardship, DownloadsThatCannotBeStoredEndInAMessage) {
   std::filesystem::remove(songs / "SG00000001.zv");
   std::filesystem::create_directories(songs / "SG00000001.zv/in the way");
   game.Do("press StartButton\npress Button1\nuntil object MessageBox/Error\npress Button1\nuntil scene Title");
+}
+
+TEST(Hardship, KilledWhileAFileIsOnItsWayTheNextStartFetchesItWhole) {
+  World world;
+  Game game(world.Options());
+  game.InstallSongs();
+  const auto song = game.DataDirectory() / "Datas/sdFiles/SG00000003.zv";
+  std::filesystem::remove(song);
+  world.proxy.Fail("SG00000003", Fault::Unanswered);
+  game.Do("press StartButton\npress Button1");
+  UntilAsked(game, world, "SG00000003");
+  game.Kill();
+  world.proxy.Heal();
+  game.Restart();
+  game.Do("boot");
+  EXPECT_EQ(std::filesystem::file_size(song),
+            std::filesystem::file_size(BuildFolder() / "content/server/blobs/songdatas/SG00000003.zv"));
+}
+
+TEST(Hardship, KilledDuringACloudSaveTheNextStartHasTheRecordAsTheServerKeptIt) {
+  World world;
+  Player player(world);
+  constexpr const char* kScore = "0200_SongScore_Regular_Normal";
+  constexpr const char* kToSongSelect = "press FreePlay\nuntil scene SongSelect\nuntil tappable Start";
+  player.Do(kToSongSelect);
+  const auto playAndKill = [&](Fault fault) {
+    player.Do("press Start\npress Play\nuntil scene Game");
+    world.proxy.Fail(kScore, fault);
+    const int before = world.proxy.Count(kScore);
+    player.Do("play");
+    UntilAsked(player, world, kScore, before);
+    player.Kill();
+    world.proxy.Heal();
+    player.Restart();
+    player.Do("boot");
+    player.Do(kToSongSelect);
+  };
+
+  // The write never reached the server.
+  playAndKill(Fault::TimedOut);
+  EXPECT_TRUE(player.account.Read(kScore).is_null());
+  EXPECT_EQ(player.TextOf("Full/Record/Score"), "000,000");
+
+  // The server kept it, but its answer never came.
+  playAndKill(Fault::Unanswered);
+  EXPECT_EQ(player.account.Read(kScore)[0]["PlayCount"], 1);
+  EXPECT_EQ(player.TextOf("Full/Record/Score"), "1,000,000");
+}
+
+TEST(Hardship, ADataFolderThatIsReadOnlyOrFullIsNamedInTheMessage) {
+  if (!CanMount()) GTEST_SKIP() << "This machine does not let a test mount a folder of its own";
+  World world;
+  {
+    Game game(world.Options(), Mounted(R"(mount --bind "$2" "$2" && mount -o remount,bind,ro "$2")"));
+    game.Do("press StartButton\nuntil object MessageBox\npress Button1\nuntil text The data folder cannot be written");
+    game.Do("press Button1\nuntil scene Title");
+  }
+  Game game(world.Options(), Mounted(R"(mount -t tmpfs -o size=1m tmpfs "$2")"));
+  game.Do(
+      "language 0\npress StartButton\nuntil object MessageBox\npress Button1\nuntil text "
+      "ストレージの空き容量が足りません");
+  game.Do("press Button1\nuntil scene Title");
 }
 
 }  // namespace

@@ -152,15 +152,22 @@ TEST_P(SpoiledRoad, EachRequestEndsInAMessageAndLosesNothingStored) {
   World world;
   const nlohmann::json otherSong{
       {"SongID", 2}, {"Score", 900'000}, {"Medal", 1}, {"PlayCount", 3}, {"EventPlayCount", 0}};
-  Player player(world, {{"0000_PlayerData", {{"BlueBoxFree", 7}}},
-                        {"0200_SongScore_Regular_Normal", nlohmann::json::array({otherSong})}});
+  Player player(world,
+                {{"0000_PlayerData", {{"BlueBoxFree", 7}}},
+                 {"0202_SongScore_Regular_Master", nlohmann::json::array({otherSong})}},
+                "Mirei", world.Impatient());
   const auto expectMessage = [&] {
     player.Do("until object MessageBox/Error\npress Button1\nuntil gone MessageBox");
     world.proxy.Heal();
   };
   player.Do(kToSongSelect);
+  player.Do("press Difficulties/Master");
+  world.proxy.Fail("/GetLeaderboard", GetParam());
+  player.Do("press Ranking\nuntil text The server does not answer\npress Back\nuntil scene SongSelect");
+  world.proxy.Heal();
+
   player.Do(kOpenSettings);
-  for (const char* file : {"NT004E0001.zv", "NP004E0001.zv", "NW004E0001.zv"}) {
+  for (const char* file : {"SG00000001.zv", "NT004D0001.zv", "NP004D0001.zv", "NW004D0001.zv"}) {
     SCOPED_TRACE(file);
     std::filesystem::remove(player.DataDirectory() / "Datas/sdFiles" / file);
     world.proxy.Fail(file, GetParam());
@@ -168,23 +175,30 @@ TEST_P(SpoiledRoad, EachRequestEndsInAMessageAndLosesNothingStored) {
     expectMessage();
   }
 
-  // A song played this well saves its score and charges the EX counter.
+  // A first play this good earns a title, saves its score and charges the EX counter. Each write fails in turn, and
+  // is made again by the next play.
   player.Do(kPlay);
-  for (const char* record : {"0000_PlayerData", "0200_SongScore"}) {
-    SCOPED_TRACE(record);
-    world.proxy.Fail(record, GetParam());
+  for (const char* write : {"0500_AchievementData", "0000_PlayerData", "0202_SongScore"}) {
+    SCOPED_TRACE(write);
+    world.proxy.Fail(write, GetParam());
     player.Do("play");
     expectMessage();
     player.Do("press Retry\nuntil scene Game");
   }
+  player.Do("play\nuntil tappable Next");
+  EXPECT_FALSE(player.Sees("MessageBox"));
+
   EXPECT_EQ(player.account.Read("0000_PlayerData")["BlueBoxFree"], 7);
-  EXPECT_THAT(player.account.Read("0200_SongScore_Regular_Normal"), testing::Contains(otherSong));
+  const nlohmann::json scores = player.account.Read("0202_SongScore_Regular_Master");
+  EXPECT_THAT(scores, testing::Contains(otherSong));
+  EXPECT_THAT(scores,
+              testing::Contains(testing::ResultOf([](const auto& score) { return score["Score"]; }, 1'000'000)));
+  EXPECT_FALSE(player.account.Read("0500_AchievementData").empty());
 }
 
-// Time-outs take real minutes, so they run only with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(Quick, SpoiledRoad,
-                         testing::Values(Fault::Refused, Fault::CutShort, Fault::ErrorStatus, Fault::Garbage));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Slow, SpoiledRoad, testing::Values(Fault::TimedOut));
+INSTANTIATE_TEST_SUITE_P(EveryFault, SpoiledRoad,
+                         testing::Values(Fault::Refused, Fault::TimedOut, Fault::CutShort, Fault::ErrorStatus,
+                                         Fault::Garbage));
 
 }  // namespace
 }  // namespace olvex::test

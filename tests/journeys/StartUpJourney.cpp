@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "journeys/World.h"
@@ -10,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 using Fault = FaultProxy::Fault;
 
-constexpr std::array kQuickFaults{Fault::Refused, Fault::CutShort, Fault::ErrorStatus, Fault::Garbage};
+constexpr std::array kFaults{Fault::Refused, Fault::TimedOut, Fault::CutShort, Fault::ErrorStatus, Fault::Garbage};
 
 void ExpectStartToFail(Game& game) {
   game.Do("press StartButton\nuntil object MessageBox/Error\npress Button1\nuntil text スクリーンをタッチしてね！");
@@ -45,7 +46,7 @@ TEST(StartUp, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
   World world;
   const Account::Records records{{"0000_PlayerData", {{"BlueBoxFree", 7}}}};
   const Account account = world.Register("Mirei", records);
-  Game game(world.Options());
+  Game game(world.Options(world.Impatient()));
   game.InstallSongs();
   game.Do("login " + account.email + " " + Account::kPassword);
 
@@ -53,19 +54,45 @@ TEST(StartUp, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
        {"sheet=GameVersion", "sheet=SongsInfo", "sheet=SongProfile", "sheet=EventInfoAll", "sheet=Eight",
         "sheet=CourseGeneInfoAll", "sheet=LimitBreakChallange", "sheet=AchieveInfoAll", "/filelist-all/",
         "/filelist-min/", "/LoginWithEmailAddress", "/GetPlayerProfile", "/GetUserData", "/UpdatePlayerStatistics"}) {
-    for (const Fault fault : kQuickFaults) {
-      SCOPED_TRACE(testing::Message() << step << " with fault " << static_cast<int>(fault));
+    for (const Fault fault : kFaults) {
+      SCOPED_TRACE(testing::Message() << step << " with fault " << testing::PrintToString(fault));
       world.proxy.Fail(step, fault);
       ExpectStartToFail(game);
       world.proxy.Heal();
     }
   }
-  world.proxy.Fail("/filelist-min/", Fault::TimedOut);
-  ExpectStartToFail(game);
-  world.proxy.Heal();
 
   game.Do("boot");
   EXPECT_EQ(account.Read("0000_PlayerData"), records.at("0000_PlayerData"));
+}
+
+TEST(StartUp, TheIconGrantAndTheScoreToolCopyThatFailAreTriedAgainAtTheNextStart) {
+  World world;
+  for (const Fault fault : kFaults) {
+    SCOPED_TRACE(testing::PrintToString(fault));
+    const Account account = world.Register(fmt::format("Mirei{}", static_cast<int>(fault)));
+    Game game(world.Options(world.Impatient()));
+    game.InstallSongs();
+    world.proxy.Fail("0700_IconData", fault);
+    world.proxy.Fail("_bulk.php", fault);
+    const int copies = world.proxy.Count("/score_bulk.php");
+    game.Do("login " + account.email + " " + Account::kPassword + "\nboot");
+    // Both copies of the scores have been sent, and the last has had time to fail.
+    UntilAsked(game, world, "/score_bulk.php", copies + 1);
+    game.Do("wait 12");
+    world.proxy.Heal();
+    if (fault != Fault::CutShort) EXPECT_TRUE(account.Read("0700_IconData").is_null());
+
+    const int users = world.proxy.Count("/user_bulk.php");
+    const int scores = world.proxy.Count("/score_bulk.php");
+    game.Restart();
+    game.Do("boot\nwait 2");
+    EXPECT_THAT(account.Read("0700_IconData").dump(), HasSubstr("a1_01"));
+    // An answer of 200 is taken for arrival, since the score tool's answer is only logged.
+    const bool resent = fault != Fault::Garbage;
+    EXPECT_EQ(world.proxy.Count("/user_bulk.php") - users, resent ? 1 : 0);
+    EXPECT_EQ(world.proxy.Count("/score_bulk.php") - scores, resent ? 2 : 0);
+  }
 }
 
 TEST(StartUp, ARecordThatIsGarbageStopsTheStartAndIsLeftAsItIs) {
@@ -87,18 +114,21 @@ TEST(StartUp, AVersionThatIsNotListedIsSentToTheStore) {
 
 TEST(StartUp, ADownloadThatKeepsFailingOrIsKilledLeavesWhatCameAndGoesOnNextTime) {
   World world;
-  Game game(world.Options());
+  Game game(world.Options(world.Impatient()));
   game.InstallSongs();
   const auto songs = game.DataDirectory() / "Datas/sdFiles";
   for (const char* file : {"SG00000001.zv", "SG00000002.zv", "SG00000003.zv"}) std::filesystem::remove(songs / file);
 
-  world.proxy.Fail("SG00000002", Fault::CutShort);
-  game.Do("press StartButton\npress Button1\nuntil object MessageBox/Error");
-  EXPECT_EQ(game.TextOf("Comment"), "ダウンロード中...(2/3)");
-  game.Do("press Button1\nuntil scene Title");
-  EXPECT_FALSE(std::filesystem::exists(songs / "SG00000002.zv"));
+  for (const Fault fault : kFaults) {
+    SCOPED_TRACE(testing::PrintToString(fault));
+    world.proxy.Fail("SG00000002", fault);
+    game.Do("press StartButton\npress Button1\nuntil object MessageBox/Error");
+    if (fault == kFaults.front()) EXPECT_EQ(game.TextOf("Comment"), "ダウンロード中...(2/3)");
+    game.Do("press Button1\nuntil scene Title");
+    world.proxy.Heal();
+    EXPECT_FALSE(std::filesystem::exists(songs / "SG00000002.zv"));
+  }
 
-  world.proxy.Heal();
   game.Do("press StartButton\nuntil text (0/1)\npress Button1");
   game.Kill();
   game.Restart();

@@ -1,5 +1,7 @@
 #include "journeys/World.h"
 
+#include <fstream>
+
 namespace olvex::test {
 
 using nlohmann::json;
@@ -40,6 +42,18 @@ Account World::Register(const std::string& name, const Account::Records& records
 std::vector<std::string> World::Options(std::vector<std::string> more) const {
   more.insert(more.end(), {"--server", proxy.Url(), "--rooms", server.RoomsAddress()});
   return more;
+}
+
+std::vector<std::string> World::Impatient(std::vector<std::string> more) const {
+  const auto file = settings / "impatient.toml";
+  std::ofstream(file) << "[server]\nstall_seconds = \"3\"\n";
+  more.insert(more.end(), {"--config", file});
+  return more;
+}
+
+void UntilAsked(Game& game, const World& world, std::string_view mark, int before) {
+  for (int step = 0; step < 400 && world.proxy.Count(mark) <= before; ++step) game.Do("wait 0.05");
+  ASSERT_GT(world.proxy.Count(mark), before) << mark;
 }
 
 Guest::Guest(const World& world, std::vector<std::string> options) : Game(world.Options(std::move(options))) {

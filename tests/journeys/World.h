@@ -39,10 +39,16 @@ struct World {
   Account Register(const std::string& name, const Account::Records& records = {}) const;
   /// The driver's options for a device of this world.
   std::vector<std::string> Options(std::vector<std::string> more = {}) const;
+  /// `more`, and a setting that gives up a request after three seconds of silence, so that time-outs are quick.
+  std::vector<std::string> Impatient(std::vector<std::string> more = {}) const;
 
   TestServer server{BuildFolder() / "content/server"};
   FaultProxy proxy{server.Url()};
+  TempFolder settings;
 };
+
+/// Runs the game until more requests that contain `mark` have reached the proxy than `before`.
+void UntilAsked(Game& game, const World& world, std::string_view mark, int before = 0);
 
 /// A device that has its songs already and has started up as far as the menu.
 struct Guest : Game {

@@ -27,7 +27,7 @@ std::string WithoutPin(std::string text, const std::string& pin) {
 
 }  // namespace
 
-Task<> tScoreToolUserUpload::UploadUserData(std::string userId, std::string pin, bool membership) {
+Task<bool> tScoreToolUserUpload::UploadUserData(std::string userId, std::string pin, bool membership) {
   const Json user{{"user_id", userId}, {"pin", pin}, {"membership_status", membership}};
   const HttpResponse response = co_await Post("user_bulk.php", user);
   if (response.Ok()) {
@@ -35,9 +35,10 @@ Task<> tScoreToolUserUpload::UploadUserData(std::string userId, std::string pin,
   } else {
     Log::Error("ユーザーデータUPError: {}", response.error);
   }
+  co_return response.Ok();
 }
 
-Task<> tScoreToolScoreUpload::UploadScoresDifficulty(std::string userId, Difficulty diff) {
+Task<bool> tScoreToolScoreUpload::UploadScoresDifficulty(std::string userId, Difficulty diff) {
   Log::Debug("スコアUP開始");
   Json scores = Json::array();
   for (const SongsInfo& song : ReportedSongs()) {
@@ -53,6 +54,7 @@ Task<> tScoreToolScoreUpload::UploadScoresDifficulty(std::string userId, Difficu
     Log::Error("スコアUPError: {}", response.error);
   }
   Log::Debug("スコアUP処理終了");
+  co_return response.Ok();
 }
 
 }  // namespace olvex

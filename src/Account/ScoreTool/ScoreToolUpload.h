@@ -7,14 +7,14 @@
 
 namespace olvex {
 
-// Copies for the outside score tool. Each is tried once, and its outcome is only logged.
+// Copies for the outside score tool. Each answers whether it arrived; its failure is only logged.
 
 struct tScoreToolUserUpload {
-  static Task<> UploadUserData(std::string userId, std::string pin, bool membership);
+  static Task<bool> UploadUserData(std::string userId, std::string pin, bool membership);
 };
 
 struct tScoreToolScoreUpload {
-  static Task<> UploadScoresDifficulty(std::string userId, Difficulty diff);
+  static Task<bool> UploadScoresDifficulty(std::string userId, Difficulty diff);
 };
 
 }  // namespace olvex

@@ -2,6 +2,7 @@
 
 #include "Common/MessageBox/MessageBoxController.h"
 #include "Common/System/Language.h"
+#include "Platform/Device/Files.h"
 
 namespace olvex {
 namespace {
@@ -34,6 +35,18 @@ Task<MsgResult> MessageBox::Show(MsgId eMsgId, std::vector<std::string> param) {
   msgCanvas = &AddMessageCanvas(info.eMsgType);
   co_return co_await msgCanvas->ShowMessageBox(Fill(info.msg[language], param), info.buttonName1[language],
                                                info.buttonName2[language]);
+}
+
+MsgId MessageBox::FailureMessage() {
+  switch (Files::TakeWriteFault()) {
+    case Files::WriteFault::ReadOnly:
+      return MsgId::Message_FFFF0001;
+    case Files::WriteFault::Full:
+      return MsgId::Message_FFFF0002;
+    case Files::WriteFault::None:
+      break;
+  }
+  return MsgId::Message_FFFF0000;
 }
 
 }  // namespace olvex

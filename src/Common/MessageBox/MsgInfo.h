@@ -32,8 +32,10 @@ enum class MsgId : std::uint32_t {
   Message_000B2011 = 0x000B2011,
   Message_000B2012 = 0x000B2012,
   Message_000B2020 = 0x000B2020,
-  /// Something failed.
+  /// Something failed; the data folder cannot be written; the disk is full.
   Message_FFFF0000 = 0xFFFF0000,
+  Message_FFFF0001 = 0xFFFF0001,
+  Message_FFFF0002 = 0xFFFF0002,
 };
 
 /// One message of the catalogue. The texts are indexed by `Language`.

@@ -17,7 +17,7 @@ constexpr std::string_view kDefaults =
     ;
 constexpr std::string_view kServerMark = "{server}";
 
-enum class Kind { Text, Pin, Service, Page };
+enum class Kind { Text, Pin, Seconds, Service, Page };
 
 struct Field {
   std::string_view key;
@@ -30,6 +30,7 @@ constexpr Field kFields[] = {
     {"server.url", &SettingValues::serverUrl},
     {"server.rooms", &SettingValues::roomsAddress},
     {"server.ca_file", &SettingValues::caFile},
+    {"server.stall_seconds", &SettingValues::stallSeconds, Kind::Seconds},
     {"backend.url", &SettingValues::backendUrl, Kind::Service},
     {"backend.title_id", &SettingValues::titleId},
     {"sheets.url", &SettingValues::sheetsUrl, Kind::Service},
@@ -75,6 +76,10 @@ std::string Checked(const Field& field, std::string_view setting, std::string va
   if (field.kind == Kind::Service) return ServiceUrl(setting, std::move(value));
   if (field.kind == Kind::Pin && (value.size() != 4 || value.find_first_not_of("0123456789") != value.npos)) {
     Reject(setting, "must be four digits");
+  }
+  if (field.kind == Kind::Seconds && (value.empty() || value.size() > 3 ||
+                                      value.find_first_not_of("0123456789") != value.npos || std::stoi(value) == 0)) {
+    Reject(setting, "must be a whole number of seconds from 1 to 999");
   }
   if (field.kind == Kind::Page && !value.starts_with(kServerMark) && !value.starts_with("https://") &&
       !value.starts_with("http://")) {

@@ -14,6 +14,7 @@ struct SettingValues {
   std::string serverUrl;
   std::string roomsAddress;
   std::string caFile;
+  std::string stallSeconds;
 
   std::string backendUrl;
   std::string titleId;
@@ -59,6 +60,8 @@ class Settings : public Service<Settings>, public SettingValues {
   void UseServer(const std::string& url);
   /// `address` is HOST:PORT.
   void UseRooms(const std::string& address);
+
+  int StallSeconds() const { return std::stoi(stallSeconds); }
 
  private:
   SettingValues written_;

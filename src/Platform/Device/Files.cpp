@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "Platform/Core/Log.h"
@@ -16,6 +17,14 @@ namespace olvex {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Preferences are written off the main thread.
+std::atomic<Files::WriteFault> lastWriteFault = Files::WriteFault::None;
+
+void NoteWriteFault(int error) {
+  if (error == EROFS || error == EACCES || error == EPERM) lastWriteFault = Files::WriteFault::ReadOnly;
+  if (error == ENOSPC || error == EDQUOT) lastWriteFault = Files::WriteFault::Full;
+}
 
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -26,19 +35,45 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-bool Replace(const fs::path& file, std::string_view bytes, bool isPrivate) {
+constexpr std::string_view kDraftPrefix = ".draft-";
+
+fs::path DraftFor(const fs::path& file) {
   static std::atomic<int> serial = 0;
-  std::error_code ignored;
-  fs::create_directories(file.parent_path(), ignored);
-  const fs::path draft = file.parent_path() / fmt::format(".draft-{}-{}", getpid(), serial++);
+  return file.parent_path() / fmt::format("{}{}-{}", kDraftPrefix, getpid(), serial++);
+}
+
+/// A write that was cut off by the end of its process leaves its draft behind.
+bool IsOrphanDraft(const fs::path& file) {
+  const std::string name = file.filename().string();
+  if (!name.starts_with(kDraftPrefix)) return false;
+  const long writer = std::strtol(name.c_str() + kDraftPrefix.size(), nullptr, 10);
+  return writer <= 0 || (kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH);
+}
+
+void RemoveOrphanDrafts(const fs::path& folder) {
+  std::error_code error;
+  std::vector<fs::path> orphans;
+  for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+       entry.increment(error)) {
+    if (IsOrphanDraft(entry->path())) orphans.push_back(entry->path());
+  }
+  for (const auto& orphan : orphans) fs::remove(orphan, error);
+}
+
+bool Replace(const fs::path& file, std::string_view bytes, bool isPrivate) {
+  std::error_code failure;
+  if (fs::create_directories(file.parent_path(), failure); failure) NoteWriteFault(failure.value());
+  const fs::path draft = DraftFor(file);
 
   const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, isPrivate ? 0600 : 0666);
   if (descriptor >= 0) {
     const bool written = WriteAll(descriptor, bytes) && (!isPrivate || fsync(descriptor) == 0);
     if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) return true;
   }
-  Log::Warning("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
-  fs::remove(draft, ignored);
+  const int error = errno;
+  Log::Warning("Cannot write {}: {}", file.string(), std::generic_category().message(error));
+  NoteWriteFault(error);
+  fs::remove(draft, failure);
   return false;
 }
 
@@ -50,6 +85,7 @@ Files::Files(const Path& dataDirectory)
   std::error_code error;
   fs::create_directories(dataDirectory_, error);
   if (error) throw std::runtime_error(fmt::format("Cannot create {}: {}", dataDirectory_.string(), error.message()));
+  RemoveOrphanDrafts(dataDirectory_);
 }
 
 bool Files::Exists(const Path& file) {
@@ -85,6 +121,7 @@ bool Files::Move(const Path& from, const Path& to) {
   fs::create_directories(to.parent_path(), error);
   fs::rename(from, to, error);
   if (error) Log::Warning("Cannot move {}: {}", from.string(), error.message());
+  if (error) NoteWriteFault(error.value());
   return !error;
 }
 
@@ -94,6 +131,8 @@ bool Files::Delete(const Path& path) {
   if (error) Log::Warning("Cannot delete {}: {}", path.string(), error.message());
   return !error;
 }
+
+Files::WriteFault Files::TakeWriteFault() { return lastWriteFault.exchange(WriteFault::None); }
 
 bool Files::IsPlainName(std::string_view name) {
   const auto isUnsafe = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };

@@ -15,7 +15,8 @@ class Files : public Service<Files> {
  public:
   using Path = std::filesystem::path;
 
-  /// An empty `dataDirectory` stands for the XDG default. Throws `std::runtime_error` if it cannot be created.
+  /// An empty `dataDirectory` stands for the XDG default. Throws `std::runtime_error` if it cannot be created. Drafts
+  /// of writes that a killed process left there are removed.
   explicit Files(const Path& dataDirectory = {});
 
   static const Path& DataDirectory() { return Instance().dataDirectory_; }
@@ -32,6 +33,11 @@ class Files : public Service<Files> {
   static bool Move(const Path& from, const Path& to);
   /// Deletes a file, or a folder with all it holds. True when it is gone, also if it never was there.
   static bool Delete(const Path& path);
+
+  /// Why the disk refused a write, as far as the player can do something about it.
+  enum class WriteFault { None, ReadOnly, Full };
+  /// The fault of the last write that failed since the last call, and forgets it.
+  static WriteFault TakeWriteFault();
 
   /// Whether `name`, which may come from a server, names a file in a folder and cannot lead out of it.
   static bool IsPlainName(std::string_view name);

@@ -1,5 +1,7 @@
 #include "Platform/Net/HttpClient.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -14,6 +16,8 @@ namespace {
 constexpr long kConnectSeconds = 10;
 constexpr long kStallSeconds = 20;
 constexpr long kMaxRedirects = 5;
+
+long StallSeconds() { return Settings::Exists() ? Settings::Instance().StallSeconds() : kStallSeconds; }
 
 }  // namespace
 
@@ -68,9 +72,9 @@ class HttpClient::Transfer {
 
   void SetLimits() {
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutSeconds * 1000));
-    Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    Set(CURLOPT_CONNECTTIMEOUT, std::min(kConnectSeconds, StallSeconds()));
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    Set(CURLOPT_LOW_SPEED_TIME, StallSeconds());
   }
 
   void SetContent() {

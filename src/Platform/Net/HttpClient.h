@@ -18,7 +18,8 @@ struct HttpRequest {
   std::optional<std::string> body;
   /// Each as "Name: value".
   std::vector<std::string> headers;
-  /// Real seconds for the whole transfer. With 0 only a transfer that stalls is given up.
+  /// Real seconds for the whole transfer. With 0 only a transfer that stalls, as `server.stall_seconds` says, is given
+  /// up.
   double timeoutSeconds = 0;
   std::size_t maxBytes = std::size_t{64} << 20;
   /// Told once a frame how many bytes have come, and of how many (0 while unknown).

@@ -85,7 +85,10 @@ Task<bool> ResultBase::SaveUnlock(const SongUnlock& unlock) {
 
 Task<bool> ResultBase::SubmitScorePlayFabRanking(int score, std::string leaderboardId, int highest) {
   if (MyUserData::cUser().IsDisplaySongInfo() || score > highest) co_return false;
-  co_return co_await TrySubmitScore(score, std::move(leaderboardId));
+  // The board is offered a score only when it beats the stored best, so a lost one would never reach it.
+  const bool submitted = co_await TrySubmitScore(score, std::move(leaderboardId));
+  if (!submitted) SaveFailure::Report();
+  co_return submitted;
 }
 
 void ResultBase::UpdateRateDisplay() const {

@@ -52,7 +52,8 @@ class ResultBase : public Component {
   /// These two report a failure to the player.
   Task<bool> SaveScore(bool isEventSong = false) const;
   static Task<bool> SaveUnlock(const SongUnlock& unlock);
-  /// Sends nothing for a debug account, or for a score above `highest`, which no honest play reaches.
+  /// Sends nothing for a debug account, or for a score above `highest`, which no honest play reaches. A board that
+  /// does not take the score is reported to the player.
   static Task<bool> SubmitScorePlayFabRanking(int score, std::string leaderboardId, int highest);
 
   void UpdateRateDisplay() const;
