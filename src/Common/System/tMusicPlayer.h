@@ -18,8 +18,6 @@ class tMusicPlayer : public Component {
   /// Replaces the previous preview. A song whose audio is missing is silent.
   void MusicPlay(const std::string& songId, float startSeconds);
   void MusicStop() { player_.Stop(); }
-  /// Also releases the song's sheet.
-  void MusicStopRemove();
   /// Fades the preview: `factor` runs from 0 to 1, on top of the player's music volume.
   void VolumeChange(float factor);
 
