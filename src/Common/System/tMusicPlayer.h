@@ -7,9 +7,11 @@
 
 namespace olvex {
 
-/// Plays song previews on a select screen, from the object "MusicPlayer".
+/// Plays song previews on a select screen, from the object `kObjectName`.
 class tMusicPlayer : public Component {
  public:
+  /// What other screens' parts look for it by.
+  static constexpr const char* kObjectName = "MusicPlayer";
   /// The id of the song whose sheet was loaded last.
   static inline std::string backSongName;
 

@@ -10,7 +10,9 @@ constexpr Rect kFolders{40, 114, 384, 966};
 constexpr Rect kCourses{440, 114, 964, 966};
 constexpr Rect kSide{1420, 148, 468, 900};
 
-Caption FamilyCaption() { return MedleySelection::medleyName == "NewDAN" ? Caption("DAN COURSE") : Caption("MEDLEY"); }
+Caption FamilyCaption() {
+  return MedleySelection::medleyName == MedleySelection::kNewDan ? Caption("DAN COURSE") : Caption("MEDLEY");
+}
 
 }  // namespace
 

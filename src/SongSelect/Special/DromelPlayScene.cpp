@@ -32,7 +32,7 @@ void BuildDromelPlayScene(Scene& scene) {
   Button& start = ui::PrimaryButton(page.root, "Start", {1032, 932, 824, 104}, "START");
 
   auto& screen = page.root.Add<DromelPlay>({
-      .musicPlayer = page.root.AddChild("MusicPlayer", Rect{}).Add<tMusicPlayer>(),
+      .musicPlayer = page.root.AddChild(tMusicPlayer::kObjectName, Rect{}).Add<tMusicPlayer>(),
       .card = ChartCard(song, {40, 40}, 864),
       .levelText = ui::Label(gauge, "Level", {40, 68, 744, 120}, {}, ui::kNumber.Sized(96).Painted(ui::kMagenta)),
       .gaugeInfo = ui::Label(gauge, "Info", {40, 204, 744, 140}, {}, ui::kBody.Sized(30).Wrapped().FromTop()),
