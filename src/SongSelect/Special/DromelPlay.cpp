@@ -75,7 +75,7 @@ void DromelPlay::StepOffset(bool up) {
 }
 
 void DromelPlay::ModChange(std::string_view modname) {
-  if (modname != "auto") PlayOptions::Flip(modname);
+  if (modname != PlayOptions::kAuto) PlayOptions::Flip(modname);
   ShowSettings();
 }
 

@@ -1,5 +1,6 @@
 #include "Account/Profile/ProfileHeader.h"
 #include "Common/Ui/Kit.h"
+#include "SongSelect/PlayOptions.h"
 #include "SongSelect/Special/DromelPlay.h"
 
 namespace olvex {
@@ -48,8 +49,8 @@ void BuildDromelPlayScene(Scene& scene) {
   speed.down.OnTap(screen, &DromelPlay::SpeedDownButton);
   offset.up.OnTap(screen, &DromelPlay::SongOffsetUpButton);
   offset.down.OnTap(screen, &DromelPlay::SongOffsetDownButton);
-  exJudge.OnTap(screen, &DromelPlay::ModChange, "exJudge");
-  mirror.OnTap(screen, &DromelPlay::ModChange, "mirror");
+  exJudge.OnTap(screen, &DromelPlay::ModChange, PlayOptions::kExJudge);
+  mirror.OnTap(screen, &DromelPlay::ModChange, PlayOptions::kMirror);
   start.OnTap(screen, &DromelPlay::SongStart);
   page.back.OnTap(screen, &DromelPlay::BackSongSelect);
 }
