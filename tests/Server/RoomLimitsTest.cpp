@@ -42,7 +42,8 @@ class Crowd {
 
   void Send(ENetPeer& peer, const protocol::Request& request) {
     const std::string bytes = protocol::Encode(request);
-    enet_peer_send(&peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
   }
 
   int connected = 0;
