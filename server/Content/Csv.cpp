@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "Platform/Text/Unicode.h"
+
 namespace olvex::server {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// Takes the cell at the front of `csv` and gives it in quotes.
 std::string TakeCell(std::string_view& csv) {
@@ -33,7 +33,7 @@ std::vector<std::string> TakeRow(std::string_view& csv) {
 }  // namespace
 
 std::string QuoteEveryCell(std::string_view csv) {
-  if (csv.starts_with(kByteOrderMark)) csv.remove_prefix(kByteOrderMark.size());
+  if (csv.starts_with(Unicode::kByteOrderMark)) csv.remove_prefix(Unicode::kByteOrderMark.size());
   std::vector<std::vector<std::string>> rows;
   std::size_t width = 0;
   for (auto start = csv.find_first_not_of("\r\n"); start != csv.npos; start = csv.find_first_not_of("\r\n")) {

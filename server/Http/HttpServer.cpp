@@ -1,7 +1,6 @@
 #include "Http/HttpServer.h"
 
 #include <chrono>
-#include <map>
 #include <optional>
 
 #include <boost/asio/ssl.hpp>
@@ -10,6 +9,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include "Http/Seats.h"
 #include "Platform/Core/Log.h"
 
 namespace olvex::server {
@@ -23,33 +23,12 @@ using Tcp = asio::ip::tcp;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
-constexpr int kMaxConnectionsPerAddress = 128;
 constexpr auto kReadTime = 20s;
 constexpr auto kWriteTime = 120s;
 constexpr auto kLingerTime = 2s;
 constexpr auto kAcceptPause = 100ms;
 
-using ConnectionCounts = std::map<asio::ip::address, int>;
-
-/// Counts one connection against its address for as long as it lives.
-class Seat {
- public:
-  Seat(std::shared_ptr<ConnectionCounts> counts, const asio::ip::address& address)
-      : counts_(std::move(counts)), entry_(counts_->try_emplace(address).first) {
-    ++entry_->second;
-  }
-  Seat(Seat&&) = default;
-  ~Seat() {
-    if (counts_ && --entry_->second == 0) counts_->erase(entry_);
-  }
-
-  // Loopback may be a reverse proxy, which speaks for everybody.
-  bool IsOneTooMany() const { return entry_->second > kMaxConnectionsPerAddress && !entry_->first.is_loopback(); }
-
- private:
-  std::shared_ptr<ConnectionCounts> counts_;
-  ConnectionCounts::iterator entry_;
-};
+using Seat = Seats::Seat;
 
 Request ToRequest(http::request<http::string_body>& message) {
   const std::string_view target = message.target();
@@ -215,7 +194,7 @@ class HttpServer::Listener {
   }
 
   void Serve(Tcp::socket socket) {
-    Seat seat(counts_, peer_.address());
+    Seat seat = seats_.Take(peer_.address());
     if (seat.IsOneTooMany()) return;
     beast::error_code ignored;
     socket.set_option(Tcp::no_delay(true), ignored);
@@ -232,7 +211,7 @@ class HttpServer::Listener {
   Tcp::acceptor acceptor_;
   Tcp::endpoint peer_;
   asio::steady_timer pause_;
-  std::shared_ptr<ConnectionCounts> counts_ = std::make_shared<ConnectionCounts>();
+  Seats seats_;
 };
 
 HttpServer::HttpServer(Loop& loop, const HttpOptions& options, Handler handler)

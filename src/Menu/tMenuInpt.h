@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/HandOff/MedleySelection.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/tFade.h"
 #include "Common/Ui/Modal.h"
@@ -30,7 +31,7 @@ class tMenuInpt : public Component {
   void VSSelectButton();
   void EventButton() { SceneChange(SceneName::Event); }
   void MedleyButton() { OpenCourses("DAN"); }
-  void DanButton() { OpenCourses("NewDAN"); }
+  void DanButton() { OpenCourses(MedleySelection::kNewDan); }
   void ShopButton() { SceneChange(SceneName::Shop); }
   void AprilFoolButton();
   void AprilFoolGuestButton() { LeaveInSilence(SceneName::DromelPlay); }

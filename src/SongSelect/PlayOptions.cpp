@@ -7,9 +7,9 @@
 namespace olvex::PlayOptions {
 
 void Flip(std::string_view modname) {
-  if (modname == "exJudge") ySaveData::SaveSetting(!ySaveData::LoadSetting());
-  if (modname == "auto") SelectToGameDatas::Auto = !SelectToGameDatas::Auto;
-  if (modname == "mirror") SelectToGameDatas::Mirror = !SelectToGameDatas::Mirror;
+  if (modname == kExJudge) ySaveData::SaveSetting(!ySaveData::LoadSetting());
+  if (modname == kAuto) SelectToGameDatas::Auto = !SelectToGameDatas::Auto;
+  if (modname == kMirror) SelectToGameDatas::Mirror = !SelectToGameDatas::Mirror;
 }
 
 void ShowSwitch(Object& button, bool on) {

@@ -3,7 +3,6 @@
 #include "Common/MessageBox/MessageBox.h"
 #include "Common/MessageBox/WarningBox.h"
 #include "Common/System/DisplayModes.h"
-#include "Common/System/MaskFades.h"
 #include "Common/System/NowLoding.h"
 #include "Common/System/SceneChangeCamera.h"
 #include "Common/System/tLocalize.h"
@@ -75,20 +74,13 @@ TEST_F(Screens, AFadeTowardsAnUnknownSceneUncoversAgain) {
   EXPECT_EQ(Scene::Name(), "Second");
 }
 
-TEST_F(Screens, TheOtherSceneChangesLoadWhenTheirEffectEnds) {
-  const std::pair<double, std::function<void(Scene&)>> changes[] = {
-      {0.2, [](Scene& scene) { scene.MainCamera().object().Add<SceneChangeCamera>(false).SceneChange("Second"); }},
-      {0.5, [](Scene& scene) { AddFadeBlack(scene).SceneChange("Second"); }},
-      {0.7, [](Scene& scene) { AddFadeUIAnim(scene).SceneChange("Second"); }},
-  };
-  for (const auto& [seconds, change] : changes) {
-    stage.Load("First");
-    change(stage.scene());
-    stage.Wait(seconds - 0.02);
-    EXPECT_EQ(Scene::Name(), "First");
-    stage.Wait(0.04);
-    EXPECT_EQ(Scene::Name(), "Second");
-  }
+TEST_F(Screens, ACameraSwingLoadsWhenItEnds) {
+  stage.Load("First");
+  stage.scene().MainCamera().object().Add<SceneChangeCamera>(false).SceneChange("Second");
+  stage.Wait(0.18);
+  EXPECT_EQ(Scene::Name(), "First");
+  stage.Wait(0.04);
+  EXPECT_EQ(Scene::Name(), "Second");
 }
 
 TEST_F(Screens, TheLoadingOverlayIsOneAndGoesWithItsScene) {

@@ -2,7 +2,6 @@
 
 #include "Platform/Draw/DrawList.h"
 #include "Platform/Draw/Image.h"
-#include "Platform/Draw/MaskFade.h"
 #include "Platform/Draw/Shape.h"
 #include "Platform/Draw/VideoPlayer.h"
 #include "Platform/Text/Text.h"
@@ -92,16 +91,6 @@ TEST_F(Drawing, NineSlicesKeepTheirBorder) {
   const Bitmap shot = stage.Shot();
   EXPECT_EQ(PixelAt(shot, {30, 540}), 0xffffff);
   EXPECT_EQ(PixelAt(shot, {600, 540}), 0x404040);
-}
-
-TEST_F(Drawing, AMaskFadeOpensWhereItsMaskIsDarkFirst) {
-  MaskFade& fade = stage.Canvas().AddChild("Fade").Add<MaskFade>();
-  fade.mask = Grey({2, 1}, {0, 255});
-  fade.FadeIn(1);
-  EXPECT_EQ(PixelAt(stage.Shot(), {100, 540}), 0xffffff);
-  stage.Wait(0.5);
-  const Bitmap half = stage.Shot();
-  EXPECT_EQ(std::pair(PixelAt(half, {100, 540}), PixelAt(half, {1800, 540})), std::pair(0u, 0xffffffu));
 }
 
 TEST_F(Drawing, EachGlitchDisturbsThePictureAndALowerResolutionKeepsIt) {

@@ -10,7 +10,7 @@ namespace {
 
 tMusicPlayer* Preview() {
   const bool previews = Scene::Name() == SceneName::SongSelect || Scene::Name() == SceneName::DromelPlay;
-  return previews ? Scene::Find<tMusicPlayer>("MusicPlayer") : nullptr;
+  return previews ? Scene::Find<tMusicPlayer>(tMusicPlayer::kObjectName) : nullptr;
 }
 
 }  // namespace

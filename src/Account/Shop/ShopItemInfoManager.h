@@ -28,9 +28,6 @@ class ShopItemInfoManager {
     });
   }
   const std::vector<ShopItemInfo>& GetShopItemInfoList() const { return cShopItemInfoList_; }
-  const ShopItemInfo* GetShopItemInfo(std::string_view id) const {
-    return FindBy(cShopItemInfoList_, &ShopItemInfo::shopItemId, id);
-  }
   static std::string GetShopItemSprite(std::string_view id) {
     Log::Debug("ItemID{}", id);
     return IconInfoManager::GetIcon(id);

@@ -11,6 +11,9 @@ struct EventToGameDatas {
   static inline std::string RewardName;
   /// 0 is no gauge; 1 to 7 are ever stricter.
   static inline int GaugeLevel = 0;
+  /// The two that free play offers, which earn `Medal::Hard` and `Medal::ExHard`.
+  static constexpr int kHardGauge = 4;
+  static constexpr int kExHardGauge = 5;
   /// What clearing an EX track adds to its mission.
   static inline int ClearDamage = 0;
   static inline bool DanMedley = false;

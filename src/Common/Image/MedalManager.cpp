@@ -8,14 +8,12 @@ namespace olvex {
 namespace {
 
 constexpr int kClearScore = 800'000;
-constexpr int kHardGauge = 4;
-constexpr int kExHardGauge = 5;
 
 Medal ByScore(const RhythmResult& result) { return result.score >= kClearScore ? Medal::Clear : Medal::None; }
 
 Medal ByGauge(const RhythmResult& result, int gaugeLevel) {
-  if (result.isClear && gaugeLevel == kExHardGauge) return Medal::ExHard;
-  if (result.isClear && gaugeLevel == kHardGauge) return Medal::Hard;
+  if (result.isClear && gaugeLevel == EventToGameDatas::kExHardGauge) return Medal::ExHard;
+  if (result.isClear && gaugeLevel == EventToGameDatas::kHardGauge) return Medal::Hard;
   return ByScore(result);
 }
 

@@ -35,7 +35,6 @@ class AchieveInfoManager {
   static constexpr std::string_view SHEET_NAME = "AchieveInfoAll";
 
   Task<bool> ReadAchieveInfoAsync();
-  const std::vector<AchieveInfo>& GetAchieveInfoList() const { return cAchieveInfoList; }
 
   std::vector<AchieveInfo> cAchieveInfoList;
 };

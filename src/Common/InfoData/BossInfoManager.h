@@ -38,7 +38,6 @@ class BossInfoManager {
   const BossInfo* FindBossInfo(std::string_view bossName) const {
     return FindBy(cBossInfoList, &BossInfo::bossName, bossName);
   }
-  bool ExistsBossName(std::string_view bossName) const { return FindBossInfo(bossName) != nullptr; }
 
   std::vector<BossInfo> cBossInfoList;
 };

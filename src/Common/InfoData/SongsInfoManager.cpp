@@ -87,9 +87,4 @@ const SongsInfo* SongsInfoManager::FindSongsInfo(int songId) const {
   return found == indexById_.end() ? nullptr : &songs_[found->second];
 }
 
-std::vector<Difficulty> SongsInfoManager::GetMatchedLevelToDifficulty(int songId, int diffLevel) const {
-  const SongsInfo* song = FindSongsInfo(songId);
-  return song ? song->DifficultiesInBand(diffLevel) : std::vector<Difficulty>();
-}
-
 }  // namespace olvex

@@ -39,7 +39,6 @@ class SongsInfoManager {
   std::vector<SongsInfo> GetVsSelectInfoList() const;
   const SongsInfo* FindSongsInfo(std::string_view songName) const;
   const SongsInfo* FindSongsInfo(int songId) const;
-  std::vector<Difficulty> GetMatchedLevelToDifficulty(int songId, int diffLevel) const;
 
   std::vector<SongsInfo> cExTrackInfoList;
 

@@ -6,9 +6,6 @@ namespace olvex {
 
 /// Makes a graphic blink: its opacity swings between a floor and 1.
 class Flash : public Component {
- public:
-  explicit Flash(Graphic& image) : Flash(image, 0.3f, 1.5f) {}
-
  protected:
   Flash(Graphic& image, float floor, float rate) : image_(image), floor_(floor), alpha_(floor), rate_(rate) {}
 
@@ -25,7 +22,7 @@ class Flash : public Component {
   float rate_;
 };
 
-/// A slower and shallower blink.
+/// A slow, shallow blink.
 class FlashSprite final : public Flash {
  public:
   explicit FlashSprite(Graphic& image) : Flash(image, 0.7f, 0.5f) {}

@@ -27,7 +27,6 @@ class tBGMPlayer : public Component {
   float GetBgmTime() const { return priset_ + static_cast<float>(title_.Time()); }
   void PrisetUpdate();
 
-  bool IsTitlePlay() const { return title_.GetStatus() != AudioPlayer::Status::Stop; }
   bool IsResultPlay() const { return result_.GetStatus() != AudioPlayer::Status::Stop; }
 
  private:

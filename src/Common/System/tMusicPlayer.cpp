@@ -15,11 +15,6 @@ void tMusicPlayer::MusicPlay(const std::string& songId, float startSeconds) {
   player_.Start();
 }
 
-void tMusicPlayer::MusicStopRemove() {
-  player_.Stop();
-  CueSheets::Remove(backSongName);
-}
-
 void tMusicPlayer::VolumeChange(float factor) {
   player_.SetVolume(static_cast<float>(ySaveData::LoadVolume()) / 100 * 0.9f * factor);
 }

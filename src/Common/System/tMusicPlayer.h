@@ -7,9 +7,11 @@
 
 namespace olvex {
 
-/// Plays song previews on a select screen, from the object "MusicPlayer".
+/// Plays song previews on a select screen, from the object `kObjectName`.
 class tMusicPlayer : public Component {
  public:
+  /// What other screens' parts look for it by.
+  static constexpr const char* kObjectName = "MusicPlayer";
   /// The id of the song whose sheet was loaded last.
   static inline std::string backSongName;
 
@@ -18,8 +20,6 @@ class tMusicPlayer : public Component {
   /// Replaces the previous preview. A song whose audio is missing is silent.
   void MusicPlay(const std::string& songId, float startSeconds);
   void MusicStop() { player_.Stop(); }
-  /// Also releases the song's sheet.
-  void MusicStopRemove();
   /// Fades the preview: `factor` runs from 0 to 1, on top of the player's music volume.
   void VolumeChange(float factor);
 

@@ -1,5 +1,6 @@
 #include "Game/GameScripts/tButtonCounter.h"
 
+#include "Common/SongData/SpecialSongs.h"
 #include "Common/System/SceneName.h"
 #include "Common/Ui/Buttons.h"
 #include "Game/GameScripts/PlayMode.h"
@@ -21,13 +22,12 @@ tButtonCounter& AddButton(Scene& scene, const char* name, float x, const char* s
 }  // namespace
 
 const char* SelectSceneOfPlay() {
-  constexpr std::string_view kChallengeSong = "259";
   if (Scene::Name() == SceneName::Eight) return SceneName::EightSelect;
   if (IsPlayMode(Event)) return SceneName::Event;
   if (IsPlayMode(LbJudge)) return SceneName::LbJudgeChallenge;
   if (IsPlayMode(MultiPlay)) return SceneName::Menu;
   if (IsCourse()) return SceneName::MedleySelect;
-  if (IsPlayMode(ExTrack) && SelectToGameDatas::SongID == kChallengeSong) return SceneName::DromelPlay;
+  if (IsPlayMode(ExTrack) && SelectToGameDatas::SongNumber() == kChallengeSongId) return SceneName::DromelPlay;
   return SceneName::SongSelect;
 }
 

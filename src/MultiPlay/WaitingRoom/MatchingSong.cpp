@@ -112,7 +112,7 @@ void MatchingManager::StepSongOffset(bool up) const {
 }
 
 void MatchingManager::ModChange(std::string_view modname) {
-  if (modname != "auto") PlayOptions::Flip(modname);
+  if (modname != PlayOptions::kAuto) PlayOptions::Flip(modname);
   if (modname == "tournament") SetTournamentMode(!GetTournamentMode());
   ShowOptions();
 }

@@ -6,6 +6,7 @@
 #include "MultiPlay/WaitingRoom/Lobby.h"
 #include "MultiPlay/WaitingRoom/MultiPlaySongSelect.h"
 #include "MultiPlay/WaitingRoom/RoomStatus.h"
+#include "SongSelect/PlayOptions.h"
 
 namespace olvex {
 namespace {
@@ -119,8 +120,8 @@ void BuildWaitingRoomScene(Scene& scene) {
   speed.up.OnTap(manager, &MatchingManager::SpeedUpButton);
   offset.down.OnTap(manager, &MatchingManager::SongOffsetDownButton);
   offset.up.OnTap(manager, &MatchingManager::SongOffsetUpButton);
-  exJudge.OnTap(manager, &MatchingManager::ModChange, "exJudge");
-  mirror.OnTap(manager, &MatchingManager::ModChange, "mirror");
+  exJudge.OnTap(manager, &MatchingManager::ModChange, PlayOptions::kExJudge);
+  mirror.OnTap(manager, &MatchingManager::ModChange, PlayOptions::kMirror);
   tournament.OnTap(manager, &MatchingManager::ModChange, "tournament");
   leave.OnTap(manager, &MatchingManager::LeaveRoomButton);
   ready.OnTap(manager, &MatchingManager::OnClickReadyButton);

@@ -26,7 +26,6 @@ class Button : public Control {
       }
     });
   }
-  void RemoveListeners() { listeners_.clear(); }
 
   /// A button that is not interactable is dimmed and swallows its taps.
   void SetInteractable(bool interactable);

@@ -2,11 +2,6 @@
 
 namespace olvex {
 
-void Grid::SetLayout(const Layout& layout) {
-  layout_ = layout;
-  SetCount(CellCount());
-}
-
 void Grid::ScrollTo(int index, float seconds, Ease::Curve curve, Alignment alignment) {
   UpdateSelection(index);
   const float room = object().rect.h - layout_.cell.y - layout_.PaddingTop - layout_.PaddingBottom;

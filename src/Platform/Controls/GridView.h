@@ -19,9 +19,6 @@ class Grid : public RecyclingList {
     float PaddingBottom = 0;
   };
 
-  const Layout& GetLayout() const { return layout_; }
-  void SetLayout(const Layout& layout);
-
   /// Both select the item as well.
   void ScrollTo(int index, float seconds, Ease::Curve curve, Alignment alignment = Alignment::Middle);
   void JumpTo(int index, Alignment alignment = Alignment::Middle) { ScrollTo(index, 0, Ease::Linear, alignment); }

@@ -27,7 +27,6 @@ class Scroller : public Draggable {
 
   float Position() const { return position_; }
   float End() const { return end_; }
-  bool IsHeld() const { return held_; }
   void SetEnd(float end);
 
   void JumpTo(float position);

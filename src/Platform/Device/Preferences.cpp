@@ -93,10 +93,6 @@ void Preferences::SetFloat(std::string_view key, float value) { Instance().Set(k
 
 void Preferences::SetString(std::string_view key, std::string_view value) { Instance().Set(key, std::string(value)); }
 
-void Preferences::DeleteKey(std::string_view key) {
-  if (Instance().values_.erase(std::string(key)) > 0) Instance().changed_ = true;
-}
-
 void Preferences::DeleteAll() {
   Instance().values_.clear();
   Instance().changed_ = true;

@@ -29,7 +29,6 @@ class Preferences : public Service<Preferences> {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
-  static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
   /// Once a frame: starts saving what has changed, without waiting for the disk.

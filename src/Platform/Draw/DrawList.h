@@ -18,8 +18,6 @@ struct DrawList {
   /// What the triangles of one batch share.
   struct Material {
     unsigned texture = 0;
-    /// From 0 to 1 the texture is a mask, of which this share is cut out; below 0 it is a picture.
-    float cutout = -1;
     /// Nothing shows through, so the rasteriser need not blend.
     bool opaque = false;
 

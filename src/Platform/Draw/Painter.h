@@ -53,8 +53,6 @@ class Painter {
   void Quad(Rect rect, const Region& region, Color from = kWhite, Color to = kWhite, bool vertical = false);
   /// A convex polygon; a gradient spans the object's area.
   void Fill(std::span<const Point> points, const Paint& paint);
-  /// From here on the texture is a mask, of which this share is cut out.
-  void SetCutout(float share) { material_.cutout = share; }
 
  private:
   Vec3 Place(Vec2 point) const { return area_ * Vec3(point, 1); }

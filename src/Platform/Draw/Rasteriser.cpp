@@ -68,7 +68,7 @@ struct Rasteriser::State {
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.batches) {
-      batch.material.cutout < 0 ? picture.Use() : cutout.Use(glm::vec4(batch.material.cutout));
+      picture.Use();
       batch.material.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
       glBindTexture(GL_TEXTURE_2D, batch.material.texture);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, Offset(batch.firstIndex * sizeof(GLuint)));
@@ -110,7 +110,6 @@ struct Rasteriser::State {
   }
 
   Program picture{shaders::kPlace, shaders::kPicture};
-  Program cutout{shaders::kPlace, shaders::kCutout};
   Program glitch{shaders::kCoverViewport, shaders::kGlitch};
   GlName<glGenVertexArrays, glDeleteVertexArrays> layout;
   GlName<glGenBuffers, glDeleteBuffers> vertices;

@@ -22,18 +22,6 @@ in vec4 color;
 out vec4 pixel;
 void main() { pixel = texture(picture, uv) * color; })";
 
-inline constexpr const char* kCutout = R"(#version 300 es
-precision highp float;
-uniform sampler2D picture;
-uniform vec4 amounts;
-in vec2 uv;
-in vec4 color;
-out vec4 pixel;
-void main() {
-  const float softness = 0.12;
-  pixel = color * clamp((texture(picture, uv).r - amounts.x * (1.0 + softness)) / softness + 1.0, 0.0, 1.0);
-})";
-
 /// One triangle over the whole viewport.
 inline constexpr const char* kCoverViewport = R"(#version 300 es
 out vec2 uv;

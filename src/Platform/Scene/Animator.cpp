@@ -37,10 +37,6 @@ void Animator::Play(std::string_view name, float normalisedTime) {
   if (chosen->state.pose) chosen->state.pose(normalisedTime);
 }
 
-bool Animator::IsPlaying(std::string_view name) const {
-  return std::any_of(tracks_.begin(), tracks_.end(), [&](auto& it) { return it.playing && it.state.name == name; });
-}
-
 void Animator::Update() {
   if (speed == 0) return;
   for (Track& track : tracks_) {

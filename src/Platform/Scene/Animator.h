@@ -37,7 +37,6 @@ class Animator : public Component {
   void SetBool(std::string_view name, bool value);
   /// Poses the state at once and lets it run on from there.
   void Play(std::string_view name, float normalisedTime);
-  bool IsPlaying(std::string_view name) const;
   /// A layer, below 0, that no state has yet.
   int FreeLayer() const { return -1 - static_cast<int>(tracks_.size()); }
 

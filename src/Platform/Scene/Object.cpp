@@ -65,10 +65,6 @@ Object* Object::Find(std::string_view childName) const {
   return FindDescendant(*this, [&](const Object& object) { return object.name == childName; });
 }
 
-Object* Object::FindWithTag(std::string_view wanted) const {
-  return FindDescendant(*this, [&](const Object& object) { return object.tag == wanted; });
-}
-
 std::unique_ptr<Object> Object::Detach() {
   auto& siblings = parent_->children_;
   const auto slot = std::find_if(siblings.begin(), siblings.end(), [&](const auto& it) { return it.get() == this; });
@@ -123,7 +119,5 @@ glm::mat4 Object::AreaMatrix(const glm::mat4& matrix) const {
   if (!centred_) return matrix;
   return {matrix[0], -matrix[1], matrix[2], matrix[3] - matrix[0] * (rect.w / 2) + matrix[1] * (rect.h / 2)};
 }
-
-void Object::SetWorldPosition(Vec3 at) { position = glm::inverse(parent_->WorldMatrix()) * glm::vec4(at, 1); }
 
 }  // namespace olvex

@@ -68,7 +68,6 @@ class Object : public Referable {
 
   /// The first descendant of that name, active or not.
   Object* Find(std::string_view childName) const;
-  Object* FindWithTag(std::string_view wanted) const;
 
   Object* Parent() const { return parent_; }
   std::span<const std::unique_ptr<Object>> Children() const { return children_; }
@@ -96,7 +95,6 @@ class Object : public Referable {
   /// Turns `matrix`, this object's, into the one that places `Area()`.
   glm::mat4 AreaMatrix(const glm::mat4& matrix) const;
   Vec3 WorldPosition() const { return WorldMatrix()[3]; }
-  void SetWorldPosition(Vec3 at);
 
  private:
   friend class Scene;

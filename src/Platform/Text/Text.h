@@ -27,7 +27,6 @@ class Text : public Graphic {
   void SetPaint(const Paint& paint) { style_.paint = paint; }
 
   float PreferredWidth() { return Layout().PreferredSize().x; }
-  float PreferredHeight() { return Layout().PreferredSize().y; }
   const TextLayout& Layout();
 
   void Draw(Painter& painter) override;

@@ -50,8 +50,6 @@ std::string Nfc(std::string_view text) { return Normalised(text, icu::Normalizer
 
 std::string ToLower(std::string_view text) { return Narrow(Wide(text).toLower(icu::Locale::getRoot())); }
 
-std::string ToUpper(std::string_view text) { return Narrow(Wide(text).toUpper(icu::Locale::getRoot())); }
-
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
   constexpr auto kFolded = icu::Normalizer2::getNFKCCasefoldInstance;
   return Normalised(text, kFolded).find(Normalised(part, kFolded)) != std::string::npos;

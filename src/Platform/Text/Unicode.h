@@ -14,7 +14,6 @@ std::string FromBytes(std::string_view bytes);
 /// Normalisation form C.
 std::string Nfc(std::string_view text);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 /// Whether `part` occurs in `text`, whatever the letter case, width or composition of either.
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);

@@ -8,6 +8,7 @@
 #include "Common/HandOff/EventToGameDatas.h"
 #include "Common/HandOff/SelectToGameDatas.h"
 #include "Common/SongData/SongData.h"
+#include "Common/SongData/SpecialSongs.h"
 #include "Common/System/NowLoding.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/tBGMPlayer.h"
@@ -119,7 +120,7 @@ const char* ResultBase::HomeScene() const {
     case PlayModes::LbJudge:
       return SceneName::LbJudgeChallenge;
     case PlayModes::ExTrack:
-      return SelectToGameDatas::SongNumber() == kSpecialSongId ? SceneName::DromelPlay : SceneName::SongSelect;
+      return SelectToGameDatas::SongNumber() == kChallengeSongId ? SceneName::DromelPlay : SceneName::SongSelect;
     default:
       return SceneName::SongSelect;
   }

@@ -39,9 +39,6 @@ class ResultBase : public Component {
   explicit ResultBase(Refs refs) : frame(refs) {}
 
  protected:
-  /// The EX track that has a start screen of its own and no mission.
-  static constexpr int kSpecialSongId = 259;
-
   /// Between one step of a flow and the next.
   static Delay Pause() { return Delay(0.5); }
 

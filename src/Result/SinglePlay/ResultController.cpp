@@ -2,6 +2,7 @@
 
 #include "Account/PlayFab/Statistics.h"
 #include "Common/HandOff/SelectToGameDatas.h"
+#include "Common/SongData/SpecialSongs.h"
 #include "Common/System/NowLoding.h"
 #include "Result/Frame/SaveFailure.h"
 #include "Result/SinglePlay/PlayRewards.h"
@@ -31,7 +32,7 @@ bool ResultController::IsRunBossProcess() const {
 }
 
 bool ResultController::IsRunMissionProcess() const {
-  return IsClearedExTrack() && cCommonParam.songId != kSpecialSongId && ProgressBefore() < PlayRewards::MAX_PROGRESS;
+  return IsClearedExTrack() && cCommonParam.songId != kChallengeSongId && ProgressBefore() < PlayRewards::MAX_PROGRESS;
 }
 
 bool ResultController::IsSaveAddExCount() const {
@@ -44,8 +45,8 @@ std::optional<SongUnlock> ResultController::CheckUnlockSong() const {
     return PlayRewards::CheckBossBattleUnlockSong(boss_->cBossStatus, DamageBefore() + bossDamage_, player);
   }
   if (IsRunMissionProcess()) return PlayRewards::CheckMissonProgressUnlockSong(missionId_, progress_, player);
-  if (IsClearedExTrack() && cCommonParam.songId == kSpecialSongId) {
-    return SongUnlock{kSpecialSongId, cPlaySongInfo->songName, {Difficulty::Insanity}};
+  if (IsClearedExTrack() && cCommonParam.songId == kChallengeSongId) {
+    return SongUnlock{kChallengeSongId, cPlaySongInfo->songName, {Difficulty::Insanity}};
   }
   return std::nullopt;
 }

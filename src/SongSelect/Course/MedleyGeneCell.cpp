@@ -1,5 +1,6 @@
 #include "SongSelect/Course/MedleyGeneCell.h"
 
+#include "Common/HandOff/MedleySelection.h"
 #include "Common/InfoData/GenreInfoManager.h"
 #include "Common/Ui/Buttons.h"
 #include "SongSelect/TimeLimit.h"
@@ -26,7 +27,7 @@ std::vector<MedleyGeneItemData> CourseFolders(std::string_view medleyName) {
   GenreInfoManager genres;
   genres.ReadGenreInfo();
   for (const MedleyGenreInfo& genre :
-       medleyName == "NewDAN" ? genres.GetNewDanGenre() : genres.GetMedleyEventGenre(medleyName)) {
+       medleyName == MedleySelection::kNewDan ? genres.GetNewDanGenre() : genres.GetMedleyEventGenre(medleyName)) {
     folders.push_back({genre.genreName, genre.medleyFileName, genre.isLife, genre.unlockId});
   }
   return folders;

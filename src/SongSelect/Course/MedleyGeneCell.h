@@ -17,7 +17,7 @@ struct MedleyGeneItemData {
   std::string TimeLimit;
 };
 
-/// The folders of a course family: "NewDAN", "DAN" or the name of a medley event.
+/// The folders of a course family: `MedleySelection::kNewDan`, "DAN" or the name of a medley event.
 std::vector<MedleyGeneItemData> CourseFolders(std::string_view medleyName);
 
 class MedleyGeneCell final : public ListCell<MedleyGeneItemData> {

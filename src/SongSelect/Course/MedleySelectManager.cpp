@@ -60,7 +60,7 @@ void MedleySelectManager::ShowSelection() {
 }
 
 void MedleySelectManager::ModChange(std::string_view modname) {
-  if (modname != "auto") PlayOptions::Flip(modname);
+  if (modname != PlayOptions::kAuto) PlayOptions::Flip(modname);
   ShowOptions();
 }
 

@@ -38,7 +38,7 @@ class MedleySelectManager : public SongSelectBase, public MedleySelection {
   /// Opens a file of medleys or, with `isLife`, the courses of DAN grade `count`.
   void SortChange(std::string_view filename, bool isLife, int count);
   void SortChangeRandom();
-  /// "exJudge" or "mirror".
+  /// `PlayOptions::kExJudge` or `PlayOptions::kMirror`.
   void ModChange(std::string_view modname);
   /// Steps a random medley's life, and previews the title that it would earn.
   void LifeLevelChange(int value);

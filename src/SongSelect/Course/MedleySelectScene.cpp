@@ -2,6 +2,7 @@
 #include "Common/Ui/Cells.h"
 #include "Common/Ui/Kit.h"
 #include "SongSelect/Course/Ms2Input.h"
+#include "SongSelect/PlayOptions.h"
 
 namespace olvex {
 namespace {
@@ -10,7 +11,9 @@ constexpr Rect kFolders{40, 114, 384, 966};
 constexpr Rect kCourses{440, 114, 964, 966};
 constexpr Rect kSide{1420, 148, 468, 900};
 
-Caption FamilyCaption() { return MedleySelection::medleyName == "NewDAN" ? Caption("DAN COURSE") : Caption("MEDLEY"); }
+Caption FamilyCaption() {
+  return MedleySelection::medleyName == MedleySelection::kNewDan ? Caption("DAN COURSE") : Caption("MEDLEY");
+}
 
 }  // namespace
 
@@ -63,8 +66,8 @@ void BuildMedleySelectScene(Scene& scene) {
       .blueBoxTxt = ui::Label(body, "BlueBoxCount", {96, 458, 200, 80}, {}, ui::kNumber),
   });
 
-  strict.OnTap(manager, &MedleySelectManager::ModChange, "exJudge");
-  mirror.OnTap(manager, &MedleySelectManager::ModChange, "mirror");
+  strict.OnTap(manager, &MedleySelectManager::ModChange, PlayOptions::kExJudge);
+  mirror.OnTap(manager, &MedleySelectManager::ModChange, PlayOptions::kMirror);
   life.OnStep(manager, &MedleySelectManager::LifeLevelChange, -1, 1);
   ranking.OnTap(input, &Ms2Input::RankingOpen);
   start.OnTap(input, &Ms2Input::SettingOpen);

@@ -1,6 +1,7 @@
 #include "Account/Profile/ProfileHeader.h"
 #include "Common/Ui/Kit.h"
 #include "SongSelect/FreePlay/SongSelectWindows.h"
+#include "SongSelect/PlayOptions.h"
 
 namespace olvex {
 namespace {
@@ -33,9 +34,9 @@ void Bind(const Windows::Settings& settings, tSongSelectInput& input, Manager& m
   settings.exGauge.up.OnTap(input, &tSongSelectInput::ExGaugeUpButton);
   settings.exGauge.down.OnTap(input, &tSongSelectInput::ExGaugeDownButton);
   settings.gauge.OnTap(manager, &Manager::GaugeChange);
-  settings.exJudge.OnTap(manager, &Manager::ModChange, "exJudge");
-  settings.mirror.OnTap(manager, &Manager::ModChange, "mirror");
-  settings.autoPlay.OnTap(manager, &Manager::ModChange, "auto");
+  settings.exJudge.OnTap(manager, &Manager::ModChange, PlayOptions::kExJudge);
+  settings.mirror.OnTap(manager, &Manager::ModChange, PlayOptions::kMirror);
+  settings.autoPlay.OnTap(manager, &Manager::ModChange, PlayOptions::kAuto);
   settings.play.OnTap(input, &tSongSelectInput::SongPlayButton);
   ui::HitArea(settings.boost);
 }

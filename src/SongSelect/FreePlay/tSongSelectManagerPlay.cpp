@@ -12,8 +12,6 @@
 namespace olvex {
 namespace {
 
-constexpr int kHardGauge = 4;
-constexpr int kExHardGauge = 5;
 constexpr int kBoostCost = 1;
 
 float PrisetOf(const ItemData& row) {
@@ -49,17 +47,17 @@ void tSongSelectManager::BoostSet(bool on) {
 }
 
 void tSongSelectManager::GaugeChange() {
-  if (gaugeLevel == 0) return GaugeSet(kHardGauge);
-  if (gaugeLevel == kHardGauge) return GaugeSet(kExHardGauge);
-  if (gaugeLevel == kExHardGauge) GaugeSet(0);
+  if (gaugeLevel == 0) return GaugeSet(EventToGameDatas::kHardGauge);
+  if (gaugeLevel == EventToGameDatas::kHardGauge) return GaugeSet(EventToGameDatas::kExHardGauge);
+  if (gaugeLevel == EventToGameDatas::kExHardGauge) GaugeSet(0);
 }
 
 void tSongSelectManager::GaugeSet(int gauge) {
-  if (gauge != 0 && gauge != kHardGauge && gauge != kExHardGauge) return;
+  if (gauge != 0 && gauge != EventToGameDatas::kHardGauge && gauge != EventToGameDatas::kExHardGauge) return;
   gaugeLevel = gauge;
-  panels_->gaugeTxt.SetText(gauge == kExHardGauge ? "ExHard" : "Hard");
-  panels_->hardIcon.SetActive(gauge != kExHardGauge);
-  panels_->exhardIcon.SetActive(gauge == kExHardGauge);
+  panels_->gaugeTxt.SetText(gauge == EventToGameDatas::kExHardGauge ? "ExHard" : "Hard");
+  panels_->hardIcon.SetActive(gauge != EventToGameDatas::kExHardGauge);
+  panels_->exhardIcon.SetActive(gauge == EventToGameDatas::kExHardGauge);
   PlayOptions::ShowSwitch(panels_->gaugeCg, gauge != 0);
 }
 

@@ -20,7 +20,7 @@ SongBrowser AddSongBrowser(Object& parent, ui::Backdrop backGround, tFade& fade)
       .scrollView = parent.AddChild("SongScroll", SongBrowser::kSongs).Add<Ssv3ScrollView>(rows, ui::CellOf<Ssv3Cell>),
       .details = ui::Panel(parent, "Details", {1412, 160, 476, 804}).Add<SongDetails>(),
       .emptyNote = ui::EmptyNote(parent, "NoSongs", SongBrowser::kSongs, "Note", Caption("There are no songs here.")),
-      .musicPlayer = parent.AddChild("MusicPlayer", Rect{}).Add<tMusicPlayer>(),
+      .musicPlayer = parent.AddChild(tMusicPlayer::kObjectName, Rect{}).Add<tMusicPlayer>(),
       .backGround = backGround,
       .fade = fade,
   };

@@ -1,7 +1,7 @@
 #include "SongSelect/SongList/UnlockRoute.h"
 
+#include "Common/SongData/SpecialSongs.h"
 #include "Common/System/SceneName.h"
-#include "SongSelect/Special/SpecialSongs.h"
 
 namespace olvex {
 namespace {

@@ -3,10 +3,10 @@
 #include "Common/HandOff/EventToGameDatas.h"
 #include "Common/HandOff/SelectToGameDatas.h"
 #include "Common/InfoData/Grobal.h"
+#include "Common/SongData/SpecialSongs.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/Ssv3PlayerPlefs.h"
 #include "Common/System/tBGMPlayer.h"
-#include "SongSelect/Special/SpecialSongs.h"
 
 namespace olvex {
 namespace {

@@ -5,13 +5,13 @@
 #include "Common/HandOff/SelectToGameDatas.h"
 #include "Common/InfoData/Grobal.h"
 #include "Common/SongData/SongData.h"
+#include "Common/SongData/SpecialSongs.h"
 #include "Common/System/SceneName.h"
 #include "Common/System/tBGMPlayer.h"
 #include "Common/System/tLevelConverters.h"
 #include "Common/System/ySaveData.h"
 #include "SongSelect/PlayOptions.h"
 #include "SongSelect/PlaySteps.h"
-#include "SongSelect/Special/SpecialSongs.h"
 
 namespace olvex {
 
@@ -75,7 +75,7 @@ void DromelPlay::StepOffset(bool up) {
 }
 
 void DromelPlay::ModChange(std::string_view modname) {
-  if (modname != "auto") PlayOptions::Flip(modname);
+  if (modname != PlayOptions::kAuto) PlayOptions::Flip(modname);
   ShowSettings();
 }
 

@@ -33,7 +33,7 @@ class DromelPlay : public SongSelectBase {
   void SpeedDownButton() { StepSpeed(false); }
   void SongOffsetUpButton() { StepOffset(true); }
   void SongOffsetDownButton() { StepOffset(false); }
-  /// "exJudge" or "mirror".
+  /// `PlayOptions::kExJudge` or `PlayOptions::kMirror`.
   void ModChange(std::string_view modname);
 
  private:

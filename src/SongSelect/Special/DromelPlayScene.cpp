@@ -1,5 +1,6 @@
 #include "Account/Profile/ProfileHeader.h"
 #include "Common/Ui/Kit.h"
+#include "SongSelect/PlayOptions.h"
 #include "SongSelect/Special/DromelPlay.h"
 
 namespace olvex {
@@ -32,7 +33,7 @@ void BuildDromelPlayScene(Scene& scene) {
   Button& start = ui::PrimaryButton(page.root, "Start", {1032, 932, 824, 104}, "START");
 
   auto& screen = page.root.Add<DromelPlay>({
-      .musicPlayer = page.root.AddChild("MusicPlayer", Rect{}).Add<tMusicPlayer>(),
+      .musicPlayer = page.root.AddChild(tMusicPlayer::kObjectName, Rect{}).Add<tMusicPlayer>(),
       .card = ChartCard(song, {40, 40}, 864),
       .levelText = ui::Label(gauge, "Level", {40, 68, 744, 120}, {}, ui::kNumber.Sized(96).Painted(ui::kMagenta)),
       .gaugeInfo = ui::Label(gauge, "Info", {40, 204, 744, 140}, {}, ui::kBody.Sized(30).Wrapped().FromTop()),
@@ -48,8 +49,8 @@ void BuildDromelPlayScene(Scene& scene) {
   speed.down.OnTap(screen, &DromelPlay::SpeedDownButton);
   offset.up.OnTap(screen, &DromelPlay::SongOffsetUpButton);
   offset.down.OnTap(screen, &DromelPlay::SongOffsetDownButton);
-  exJudge.OnTap(screen, &DromelPlay::ModChange, "exJudge");
-  mirror.OnTap(screen, &DromelPlay::ModChange, "mirror");
+  exJudge.OnTap(screen, &DromelPlay::ModChange, PlayOptions::kExJudge);
+  mirror.OnTap(screen, &DromelPlay::ModChange, PlayOptions::kMirror);
   start.OnTap(screen, &DromelPlay::SongStart);
   page.back.OnTap(screen, &DromelPlay::BackSongSelect);
 }

@@ -63,7 +63,7 @@ void BuildDromelScene(Scene& scene) {
   ui::Figure(jacket, "Edge", jacket.Area(), {Outline::Box, kClear, ui::kRed, 3});
   Text& line = ui::Label(root, "Line", {400, 880, 1120, 90}, {}, ui::kStrong.Sized(48).Centred().Shadowed());
 
-  auto& dromel = root.Add<Dromel>(root.AddChild("MusicPlayer", Rect{}).Add<tMusicPlayer>(), AddFade(scene));
+  auto& dromel = root.Add<Dromel>(root.AddChild(tMusicPlayer::kObjectName, Rect{}).Add<tMusicPlayer>(), AddFade(scene));
   auto& staging = root.Add<Staging>(dromel, jacket, line);
   ui::GlyphButton(root, "Back", {32, 20, 98, 72}, "Back").OnTap(staging, &Staging::End, &Dromel::Back);
   ui::LinkButton(root, "Start", {1616, 956, 240, 80}, "Play", "START").OnTap(staging, &Staging::End, &Dromel::FadeOut);

@@ -7,6 +7,7 @@
 
 #include "Build/Files.h"
 #include "Build/Parallel.h"
+#include "Common/SongData/SpecialSongs.h"
 #include "Platform/Device/Sha256.h"
 #include "Platform/Text/Unicode.h"
 
@@ -18,9 +19,9 @@ struct FileLists {
   std::string minimal;
 };
 
-/// Previews play without a download, and so does the challenge of song 259.
+/// Previews play without a download, and so does the challenge song.
 bool IsNeededFromTheStart(const std::string& name) {
-  return name.starts_with("SG") || (name.size() > 6 && name.substr(6) == "0259.zv");
+  return name.starts_with("SG") || (name.size() > 6 && name.substr(6) == fmt::format("{:04}.zv", kChallengeSongId));
 }
 
 FileLists MakeFileLists(const std::filesystem::path& serverFolder, const std::string& salt) {
