@@ -9,6 +9,7 @@ Placement Placement::Child(Object& child) const {
                    alpha * child.alpha,
                    child.order.value_or(order),
                    takesTouches && child.takesTouches};
+  if (child.bleeds) placed.clip = placed.ScreenRect();
   if (child.clips) placed.clip = placed.VisibleRect();
   return placed;
 }
