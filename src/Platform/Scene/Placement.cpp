@@ -31,7 +31,11 @@ Rect Placement::ScreenRect() const {
 Placement PlacementOf(Object& object) {
   if (object.Parent() != nullptr) return PlacementOf(*object.Parent()).Child(object);
   Placement above;
-  if (object.IsInWorld()) above.matrix = Scene::Instance().MainCamera().WorldToCanvas();
+  if (object.IsInWorld()) {
+    above.matrix = Scene::Instance().MainCamera().WorldToCanvas();
+    // The camera sees past the canvas into the bars.
+    above.clip = kCanvas.Inset(-kCanvas.w, -kCanvas.h);
+  }
   return above.Child(object);
 }
 
