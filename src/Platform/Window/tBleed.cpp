@@ -1,6 +1,5 @@
 #include "Platform/Window/tBleed.h"
 
-#include "Platform/Scene/Placement.h"
 #include "Platform/Window/Screen.h"
 
 namespace olvex {
@@ -17,9 +16,9 @@ Rect Bled(Rect home, Rect visible) {
 
 void tBleed::Awake() {
   home_ = object().rect;
-  if (object().Parent() != nullptr) {
-    const Rect parent = PlacementOf(*object().Parent()).ScreenRect();
-    offset_ = {parent.x, parent.y};
+  // By the rectangles alone, so that a parent that is sliding in or out does not move the edges.
+  for (const Object* parent = object().Parent(); parent != nullptr; parent = parent->Parent()) {
+    offset_ += Vec2(parent->rect.x, parent->rect.y);
   }
   object().bleeds = true;
   Spread();
