@@ -9,7 +9,7 @@ Placement Placement::Child(Object& child) const {
                    alpha * child.alpha,
                    child.order.value_or(order),
                    takesTouches && child.takesTouches};
-  if (child.bleeds) placed.clip = placed.ScreenRect();
+  if (child.bleeds) placed.clip = kPastCanvas;
   if (child.clips) placed.clip = placed.VisibleRect();
   return placed;
 }
@@ -34,7 +34,7 @@ Placement PlacementOf(Object& object) {
   if (object.IsInWorld()) {
     above.matrix = Scene::Instance().MainCamera().WorldToCanvas();
     // The camera sees past the canvas into the bars.
-    above.clip = kCanvas.Inset(-kCanvas.w, -kCanvas.h);
+    above.clip = kPastCanvas;
   }
   return above.Child(object);
 }
