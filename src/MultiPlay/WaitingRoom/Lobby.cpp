@@ -1,6 +1,7 @@
 #include "MultiPlay/WaitingRoom/Lobby.h"
 
 #include "Common/Ui/Kit.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 namespace {
@@ -43,7 +44,8 @@ Button& Band(Object& lobby, int row, const char* name, const ui::TileLook& look)
 
 /// Veils the lobby, but leaves the header and its back button free.
 Object& Veil(Object& lobby, std::string name) {
-  Object& veil = ui::Box(lobby, std::move(name), kCanvas, ui::kInk.WithAlpha(0.98f)).object();
+  Object& veil = lobby.AddChild(std::move(name), kCanvas);
+  ui::Box(veil, "Ground", veil.Area(), ui::kInk.WithAlpha(0.98f)).object().Add<tBleed>();
   veil.Add<Blocker>();
   veil.SetActive(false);
   return veil;

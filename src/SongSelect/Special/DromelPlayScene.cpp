@@ -1,5 +1,6 @@
 #include "Account/Profile/ProfileHeader.h"
 #include "Common/Ui/Kit.h"
+#include "Platform/Window/tBleed.h"
 #include "SongSelect/Special/DromelPlay.h"
 
 namespace olvex {
@@ -7,7 +8,8 @@ namespace {
 
 /// Hides all but the header.
 Object& AddReleaseBlocker(Object& parent) {
-  Object& cover = ui::Box(parent, "ReleaseBlocker", kCanvas, ui::kInk).object();
+  Object& cover = parent.AddChild("ReleaseBlocker", kCanvas);
+  ui::Box(cover, "Ground", cover.Area(), ui::kInk).object().Add<tBleed>();
   cover.Add<Blocker>();
   ui::EmptyNote(cover, "Closed", ui::kContent, "Lock", Caption("This challenge has not opened yet."));
   return cover;
