@@ -18,7 +18,7 @@ Object& BuildDrawer(Object& veil, Shape& dim, Animator& animator) {
   drawer.order = ui::kWindowOrder + 1;
   drawer.Add<Blocker>();
   // The drawer is held to the window's edge, past the canvas.
-  ui::Box(drawer, "Ground", drawer.Area(), Paint::Down({ui::kRaised, ui::kPanel, ui::kPanel})).object().Add<tBleed>();
+  ui::Ground(drawer, Paint::Down({ui::kRaised, ui::kPanel, ui::kPanel}));
   ui::Box(drawer, "Edge", {0, 0, 3, kDrawer.h}, ui::kCyan).object().Add<tBleed>();
   ui::Hexagon(drawer, "Halo", {315, 270}, 430, ui::kInk.WithAlpha(0.35f), ui::kCyan.WithAlpha(0.4f), 3);
   Image& partner = ui::Art(drawer, "Partner", {105, 60, 420, 420});
@@ -68,8 +68,7 @@ tPopUpMenu& BuildPopUpMenu(Object& canvas, tFade& fade) {
   root.order = ui::kWindowOrder;
   Animator& animator = root.Add<Animator>();
   Object& veil = root.AddChild("Veil", kCanvas);
-  Shape& dim = ui::Box(veil, "Dim", veil.Area(), ui::kInk.WithAlpha(0.7f));
-  dim.object().Add<tBleed>();
+  Shape& dim = ui::Ground(veil, ui::kInk.WithAlpha(0.7f));
   veil.SetActive(false);
   Object& drawer = BuildDrawer(veil, dim, animator);
   Button& myPageButton = Entry(drawer, 0, "MyPageButton", "Person", {});

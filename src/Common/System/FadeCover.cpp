@@ -1,7 +1,6 @@
 #include "Common/System/tFade.h"
 #include "Common/Ui/Modal.h"
 #include "Platform/Core/Ease.h"
-#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 
@@ -10,7 +9,7 @@ tFade& AddFade(Scene& scene) {
   root.order = ui::kFadeOrder;
 
   Object& cover = root.AddChild("Cover", kCanvas);
-  ui::Box(cover, "Ground", cover.Area(), Paint::Down({ui::kPanel, ui::kInk})).object().Add<tBleed>();
+  ui::Ground(cover, Paint::Down({ui::kPanel, ui::kInk}));
   Object& emblem = ui::Art(cover, "Logo", {610, 290, 700, 255}, "Ui/Logo").object();
   Object& card = ui::Panel(cover, "Tip", {300, 690, 1320, 150}, ui::look::kPlain);
   ui::Pill(card, "Heading", {40, -22, 130, 44}, "TIPS", ui::kCyan);

@@ -1,7 +1,6 @@
 #include "Common/Ui/Modal.h"
 
 #include "Platform/Core/Ease.h"
-#include "Platform/Window/tBleed.h"
 
 namespace olvex::ui {
 
@@ -69,7 +68,7 @@ Modal& Window(Object& parent, std::string name, Vec2 size, const Words& title) {
   constexpr float kMargin = 44;
   constexpr float kTitleBar = 108;
   Object& root = TapBlocker(parent, std::move(name));
-  Box(root, "Dim", root.Area(), kInk.WithAlpha(0.78f)).object().Add<tBleed>();
+  Ground(root, kInk.WithAlpha(0.78f));
   Object& panel = ui::Panel(root, "Panel", root.Area().Centred(size.x, size.y), look::kWindow);
 
   Text& heading = Label(panel, "Title", {kMargin, 0, size.x - kMargin - 130, kTitleBar}, title, kHeading.Sized(36));

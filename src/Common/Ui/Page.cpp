@@ -9,7 +9,7 @@ namespace {
 
 Object& Header(Scene& scene) {
   Object& header = scene.Canvas().AddChild("Header", {0, 0, kCanvas.w, 112});
-  Box(header, "Band", header.Area(), kInk.WithAlpha(0.86f)).object().Add<tBleed>();
+  Ground(header, kInk.WithAlpha(0.86f));
   Rule(header, {0, 111, kCanvas.w}).object().Add<tBleed>();
   return header;
 }

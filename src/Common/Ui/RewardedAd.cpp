@@ -13,7 +13,7 @@ void PlayAdvert(const std::function<void(bool)>& onEnd) {
   Object& root = ui::TapBlocker(Scene::Instance().Canvas(), "Advert");
   root.order = ui::kDialogOrder;
   root.SetActive(true);
-  ui::Box(root, "Ground", root.Area(), ui::kInk).object().Add<tBleed>();
+  ui::Ground(root, ui::kInk);
   Object& picture = ui::Art(root, "Picture", kCanvas, "Menu/FreePlay", Fit::Cover).object();
   picture.Add<tBleed>();
   picture.alpha = 0.45f;

@@ -17,7 +17,7 @@ Rect Around(float x, float y, float width, float height) { return Rect{x, y, 0, 
 /// The notes come out from under it.
 Object& Header(Object& hud, std::string_view levelLabel) {
   Object& header = hud.AddChild("Header", {0, 0, kCanvas.w, 128});
-  ui::Box(header, "Band", header.Area(), ui::kInk).object().Add<tBleed>();
+  ui::Ground(header, ui::kInk);
   ui::Rule(header, {0, 126, kCanvas.w, 2}).object().Add<tBleed>();
   ui::Label(header, "Mode", {140, 24, 360, 50}, "BRENVOLD", ui::kHeading);
   ui::Label(header, "Level", {142, 74, 360, 36}, levelLabel, ui::kStrong.Sized(26).Painted(ui::kGreen));

@@ -1,7 +1,6 @@
 #include "MultiPlay/WaitingRoom/Lobby.h"
 
 #include "Common/Ui/Kit.h"
-#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 namespace {
@@ -45,7 +44,7 @@ Button& Band(Object& lobby, int row, const char* name, const ui::TileLook& look)
 /// Veils the lobby, but leaves the header and its back button free.
 Object& Veil(Object& lobby, std::string name) {
   Object& veil = lobby.AddChild(std::move(name), kCanvas);
-  ui::Box(veil, "Ground", veil.Area(), ui::kInk.WithAlpha(0.98f)).object().Add<tBleed>();
+  ui::Ground(veil, ui::kInk.WithAlpha(0.98f));
   veil.Add<Blocker>();
   veil.SetActive(false);
   return veil;

@@ -1,6 +1,5 @@
 #include "Account/Profile/ProfileHeader.h"
 #include "Common/Ui/Kit.h"
-#include "Platform/Window/tBleed.h"
 #include "SongSelect/Special/DromelPlay.h"
 
 namespace olvex {
@@ -9,7 +8,7 @@ namespace {
 /// Hides all but the header.
 Object& AddReleaseBlocker(Object& parent) {
   Object& cover = parent.AddChild("ReleaseBlocker", kCanvas);
-  ui::Box(cover, "Ground", cover.Area(), ui::kInk).object().Add<tBleed>();
+  ui::Ground(cover, ui::kInk);
   cover.Add<Blocker>();
   ui::EmptyNote(cover, "Closed", ui::kContent, "Lock", Caption("This challenge has not opened yet."));
   return cover;
