@@ -7,6 +7,7 @@
 #include "Common/Ui/Kit.h"
 #include "Platform/Core/Settings.h"
 #include "Platform/Scene/Collider.h"
+#include "Platform/Window/tBleed.h"
 #include "Title/PasswordReset.h"
 #include "Title/TitleEffects.h"
 #include "Title/TitleInput.h"
@@ -139,6 +140,7 @@ void BuildTitleScene(Scene& scene) {
 
   Shape& cover = ui::Box(canvas, "Cover", kCanvas, ui::kInk);
   cover.object().order = ui::kFadeOrder;
+  cover.object().Add<tBleed>();
   cover.object().Add<CoverImage>(cover, false);
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Draw/VideoPlayer.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Window/Screen.h"
+#include "Platform/Window/tBleed.h"
 #include "Support/Stage.h"
 
 namespace olvex {
@@ -130,6 +131,30 @@ TEST_F(Drawing, MissingEscapingAndDamagedPicturesAreNull) {
   EXPECT_FALSE(Pictures::Load("Ui/Nothing"));
   EXPECT_FALSE(Pictures::Load("../app/Ui/Logo"));
   EXPECT_FALSE(Pictures::FromBytes("Page", "<html>not found</html>"));
+}
+
+TEST(Bleeding, WhatLiesOnTheCanvasEdgesGoesOnIntoTheBarsAndTheRestIsCut) {
+  test::Stage stage({}, {780, 360});
+  const auto box = [](Object& parent, std::string name, Rect rect, std::uint32_t rgb) -> Object& {
+    Object& object = parent.AddChild(std::move(name), rect);
+    object.Add<Shape>(ShapeStyle{.fill = Color::Hex(rgb)});
+    return object;
+  };
+  box(stage.Canvas(), "Back", kCanvas, 0xff0000).Add<tBleed>();
+  box(stage.Canvas(), "Band", {0, 0, 1920, 200}, 0x00ff00);
+  // Halfway out, as a drawer is while it slides.
+  Object& drawer = stage.Canvas().AddChild("Drawer", {1290, 0, 630, 1080});
+  drawer.position.x = 300;
+  box(drawer, "Panel", drawer.Area(), 0x0000ff).Add<tBleed>();
+  stage.Step();
+  const Bitmap shot = stage.Shot();
+  // In window pixels: the canvas is 640 wide between bars of 70.
+  const auto at = [&shot](float x, float y) { return PixelAt(shot, Vec2(x / 780, y / 360) * kCanvas.Size()); };
+  EXPECT_EQ(at(20, 300), 0xff0000);
+  EXPECT_EQ(at(20, 30), 0xff0000);
+  EXPECT_EQ(at(100, 30), 0x00ff00);
+  EXPECT_EQ(at(770, 300), 0x0000ff);
+  EXPECT_EQ(at(560, 300), 0xff0000);
 }
 
 }  // namespace

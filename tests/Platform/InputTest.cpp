@@ -3,6 +3,7 @@
 
 #include "Platform/Input/Input.h"
 #include "Platform/Window/tAspectCamera.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 namespace {
@@ -61,6 +62,31 @@ TEST(Letterbox, KeepsSixteenToNineAndMapsTouchesOntoTheCanvas) {
   const Rect wide = letterbox.Viewport({1950, 900});
   EXPECT_EQ(std::tuple(wide.x, wide.y, wide.w, wide.h), std::tuple(175, 0, 1600, 900));
   EXPECT_EQ(letterbox.ToCanvas({1775, 450}, {1950, 900}), Vec2(1920, 540));
+  const Rect all = letterbox.VisibleArea({1950, 900});
+  EXPECT_EQ(glm::round(glm::vec4(all.x, all.y, all.w, all.h)), glm::vec4(-210, 0, 2340, 1080));
+}
+
+TEST(Letterbox, CarriesWhatLiesOnTheCanvasEdgesIntoTheBars) {
+  const Rect wide{-210, 0, 2340, 1080};
+  const Rect tall{0, -180, 1920, 1440};
+  struct Case {
+    Rect home;
+    Rect visible;
+    Rect bled;
+  };
+  for (const auto& [home, visible, bled] : std::initializer_list<Case>{
+           {kCanvas, wide, wide},
+           {kCanvas, tall, tall},
+           {{0, 0, 1920, 112}, wide, {-210, 0, 2340, 112}},
+           {{0, 0, 1920, 112}, tall, {0, -180, 1920, 292}},
+           {{0, 111, 1920, 2}, tall, {0, 111, 1920, 2}},
+           {{1290, 0, 630, 1080}, wide, {1290, 0, 840, 1080}},
+           {{400, 300, 800, 400}, wide, {400, 300, 800, 400}},
+           {kCanvas, kCanvas, kCanvas},
+       }) {
+    const Rect got = Bled(home, visible);
+    EXPECT_EQ(std::tuple(got.x, got.y, got.w, got.h), std::tuple(bled.x, bled.y, bled.w, bled.h));
+  }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TitlePlate BuildPreview(Object& detail) {
 
 Object& BuildSavingCover(Object& root) {
   Object& cover = ui::TapBlocker(root, "Saving");
-  cover.Add<Shape>(ShapeStyle{.fill = ui::kInk.WithAlpha(0.5f)});
+  ui::Ground(cover, ui::kInk.WithAlpha(0.5f));
   ui::Spinner(cover, "Spinner", kCanvas.Centre(), 110);
   return cover;
 }

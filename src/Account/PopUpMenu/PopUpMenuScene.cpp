@@ -3,6 +3,7 @@
 #include "Account/MyPage/MyPageScene.h"
 #include "Account/Partner/PertnerChara.h"
 #include "Common/Ui/Kit.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 namespace {
@@ -12,19 +13,21 @@ constexpr Rect kEntries{32, 508, 566, 540};
 /// The panels open beside the drawer, which stays within reach.
 constexpr Rect kPanel{48, 110, 1194, 860};
 
-Object& BuildDrawer(Object& veil, Animator& animator) {
-  Object& drawer = ui::Box(veil, "Drawer", kDrawer, Paint::Down({ui::kRaised, ui::kPanel, ui::kPanel})).object();
+Object& BuildDrawer(Object& veil, Shape& dim, Animator& animator) {
+  Object& drawer = veil.AddChild("Drawer", kDrawer);
   drawer.order = ui::kWindowOrder + 1;
   drawer.Add<Blocker>();
-  ui::Box(drawer, "Edge", {0, 0, 3, kDrawer.h}, ui::kCyan);
+  // The drawer is held to the window's edge, past the canvas.
+  ui::Ground(drawer, Paint::Down({ui::kRaised, ui::kPanel, ui::kPanel}));
+  ui::Box(drawer, "Edge", {0, 0, 3, kDrawer.h}, ui::kCyan).object().Add<tBleed>();
   ui::Hexagon(drawer, "Halo", {315, 270}, 430, ui::kInk.WithAlpha(0.35f), ui::kCyan.WithAlpha(0.4f), 3);
   Image& partner = ui::Art(drawer, "Partner", {105, 60, 420, 420});
   partner.object().Add<PertnerChara>(partner);
 
-  const auto pose = [&veil, &drawer](float shown, bool opening) {
+  const auto pose = [&veil, &dim, &drawer](float shown, bool opening) {
     veil.SetActive(opening || shown > 0);
     veil.takesTouches = opening;
-    veil.Get<Shape>()->color.a = shown;
+    dim.color.a = shown;
     drawer.position.x = kDrawer.w * (1 - shown);
   };
   animator.Define({.name = "Open", .pose = [pose](float t) { pose(Ease::OutCubic(t), true); }});
@@ -64,9 +67,10 @@ tPopUpMenu& BuildPopUpMenu(Object& canvas, tFade& fade) {
   Object& root = canvas.AddChild("PopUpMenu");
   root.order = ui::kWindowOrder;
   Animator& animator = root.Add<Animator>();
-  Object& veil = ui::Box(root, "Veil", kCanvas, ui::kInk.WithAlpha(0.7f)).object();
+  Object& veil = root.AddChild("Veil", kCanvas);
+  Shape& dim = ui::Ground(veil, ui::kInk.WithAlpha(0.7f));
   veil.SetActive(false);
-  Object& drawer = BuildDrawer(veil, animator);
+  Object& drawer = BuildDrawer(veil, dim, animator);
   Button& myPageButton = Entry(drawer, 0, "MyPageButton", "Person", {});
 
   ui::Modal& settings = SidePanel(root, "Settings", Caption("SETTINGS"));

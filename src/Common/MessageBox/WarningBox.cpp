@@ -31,11 +31,15 @@ void WarningBox::VerWarningStoreButtonOnClick() {
 
 WarningBox& AddWarningBox(Scene& scene) {
   Object& root = scene.Canvas().AddChild("WarningBox");
-  ui::Modal& box = ui::Notice(root, "InfoBox", {}, 40);
+  ui::Modal& box = ui::Window(root, "InfoBox", {1040, 480});
   box.object().order = ui::kDialogOrder;
-  Text& text = *box.Body().Find("Text")->Get<Text>();
-  ui::Label(box.Body(), "Hint", {0, box.Body().rect.h - 30, box.Body().rect.w, 30}, Caption("Tap to close"),
-            ui::kNote.Centred());
+  Object& body = box.Body();
+  // Marked like the message boxes, so that a notice reads as one and not as an empty panel.
+  Object& emblem = ui::Hexagon(body, "Emblem", {body.rect.w / 2, 52}, 112, ui::kInk, ui::kCyan, 3).object();
+  ui::Glyph(emblem, emblem.Area().Centred(56, 56), "Info", ui::kCyan);
+  Text& text =
+      ui::Label(body, "Text", {0, 124, body.rect.w, body.rect.h - 174}, {}, ui::kBody.Sized(34).Centred().Wrapped());
+  ui::Label(body, "Hint", {0, body.rect.h - 34, body.rect.w, 34}, Caption("Tap to close"), ui::kNote.Centred());
   return root.Add<WarningBox>({.InfoBox = box, .InfoText = text});
 }
 

@@ -8,7 +8,8 @@ tFade& AddFade(Scene& scene) {
   Object& root = scene.Canvas().AddChild("LoadingBg");
   root.order = ui::kFadeOrder;
 
-  Object& cover = ui::Box(root, "Cover", kCanvas, Paint::Down({ui::kPanel, ui::kInk})).object();
+  Object& cover = root.AddChild("Cover", kCanvas);
+  ui::Ground(cover, Paint::Down({ui::kPanel, ui::kInk}));
   Object& emblem = ui::Art(cover, "Logo", {610, 290, 700, 255}, "Ui/Logo").object();
   Object& card = ui::Panel(cover, "Tip", {300, 690, 1320, 150}, ui::look::kPlain);
   ui::Pill(card, "Heading", {40, -22, 130, 44}, "TIPS", ui::kCyan);

@@ -68,7 +68,7 @@ Modal& Window(Object& parent, std::string name, Vec2 size, const Words& title) {
   constexpr float kMargin = 44;
   constexpr float kTitleBar = 108;
   Object& root = TapBlocker(parent, std::move(name));
-  root.Add<Shape>(ShapeStyle{.fill = kInk.WithAlpha(0.78f)});
+  Ground(root, kInk.WithAlpha(0.78f));
   Object& panel = ui::Panel(root, "Panel", root.Area().Centred(size.x, size.y), look::kWindow);
 
   Text& heading = Label(panel, "Title", {kMargin, 0, size.x - kMargin - 130, kTitleBar}, title, kHeading.Sized(36));

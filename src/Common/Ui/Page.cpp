@@ -2,13 +2,15 @@
 
 #include "Common/System/SceneName.h"
 #include "Common/System/tBackMenu.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex::ui {
 namespace {
 
 Object& Header(Scene& scene) {
-  Object& header = Box(scene.Canvas(), "Header", {0, 0, kCanvas.w, 112}, kInk.WithAlpha(0.86f)).object();
-  Rule(header, {0, 111, kCanvas.w});
+  Object& header = scene.Canvas().AddChild("Header", {0, 0, kCanvas.w, 112});
+  Ground(header, kInk.WithAlpha(0.86f));
+  Rule(header, {0, 111, kCanvas.w}).object().Add<tBleed>();
   return header;
 }
 
@@ -25,6 +27,7 @@ Backdrop AddBackdrop(Scene& scene, std::string_view path) {
   Image& image = Art(scene.Canvas(), "Background", kCanvas, path, Fit::Cover);
   image.object().order = kBackdropOrder;
   image.blend = Blend::Opaque;
+  image.object().Add<tBleed>();
   return {image};
 }
 

@@ -1,6 +1,7 @@
 #include "Common/Ui/RewardedAd.h"
 
 #include "Common/Ui/Modal.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 namespace {
@@ -12,8 +13,9 @@ void PlayAdvert(const std::function<void(bool)>& onEnd) {
   Object& root = ui::TapBlocker(Scene::Instance().Canvas(), "Advert");
   root.order = ui::kDialogOrder;
   root.SetActive(true);
-  root.Add<Shape>(ShapeStyle{.fill = ui::kInk});
+  ui::Ground(root, ui::kInk);
   Object& picture = ui::Art(root, "Picture", kCanvas, "Menu/FreePlay", Fit::Cover).object();
+  picture.Add<tBleed>();
   picture.alpha = 0.45f;
   ui::Art(root, "Logo", {460, 220, 1000, 364}, "Ui/Logo");
   ui::Label(root, "Slogan", {160, 620, 1600, 80}, Caption("Ten lanes. Four players. One beat."),

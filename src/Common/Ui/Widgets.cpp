@@ -2,6 +2,7 @@
 
 #include "Common/System/Language.h"
 #include "Common/System/Rotators.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex::ui {
 namespace {
@@ -37,6 +38,12 @@ Object& Panel(Object& parent, std::string name, Rect rect, const ShapeStyle& sty
 
 Shape& Box(Object& parent, std::string name, Rect rect, Paint fill) {
   return Figure(parent, std::move(name), rect, {.fill = fill});
+}
+
+Shape& Ground(Object& cover, Paint fill) {
+  Shape& ground = Box(cover, "Ground", cover.Area(), fill);
+  ground.object().Add<tBleed>();
+  return ground;
 }
 
 Shape& Rule(Object& parent, Rect rect) { return Box(parent, "Rule", {rect.x, rect.y, rect.w, 2}, kLine); }

@@ -28,6 +28,9 @@ Shape& Figure(Object& parent, std::string name, Rect rect, const ShapeStyle& sty
 /// A figure to put things on.
 Object& Panel(Object& parent, std::string name, Rect rect, const ShapeStyle& style = look::kPlain);
 Shape& Box(Object& parent, std::string name, Rect rect, Paint fill);
+/// A fill over the whole of `cover`, the child "Ground", that goes on into the bars beside the canvas wherever
+/// `cover` reaches the canvas' edge. Give it first, so that it lies under the rest.
+Shape& Ground(Object& cover, Paint fill);
 /// A thin line along the top of `rect`.
 Shape& Rule(Object& parent, Rect rect);
 Shape& Hexagon(Object& parent, std::string name, Vec2 centre, float height, Paint fill, Paint stroke = kClear,

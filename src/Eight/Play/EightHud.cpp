@@ -5,6 +5,7 @@
 #include "Common/Ui/Buttons.h"
 #include "Eight/Play/RoomyLabel.h"
 #include "Game/GameScripts/Field/DrawOrder.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 namespace {
@@ -15,8 +16,9 @@ Rect Around(float x, float y, float width, float height) { return Rect{x, y, 0, 
 
 /// The notes come out from under it.
 Object& Header(Object& hud, std::string_view levelLabel) {
-  Object& header = ui::Box(hud, "Header", {0, 0, kCanvas.w, 128}, ui::kInk).object();
-  ui::Rule(header, {0, 126, kCanvas.w, 2});
+  Object& header = hud.AddChild("Header", {0, 0, kCanvas.w, 128});
+  ui::Ground(header, ui::kInk);
+  ui::Rule(header, {0, 126, kCanvas.w, 2}).object().Add<tBleed>();
   ui::Label(header, "Mode", {140, 24, 360, 50}, "BRENVOLD", ui::kHeading);
   ui::Label(header, "Level", {142, 74, 360, 36}, levelLabel, ui::kStrong.Sized(26).Painted(ui::kGreen));
   ui::Label(header, "PhaseCaption", {660, 44, 170, 50}, "PHASE", ui::kEyebrow.Sized(28).Right());

@@ -4,6 +4,7 @@
 #include "Game/GameScripts/tButtonCounter.h"
 #include "MultiPlay/MultiPlayScenes.h"
 #include "MultiPlay/Play/MultiPlayGameManager.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 namespace {
@@ -17,6 +18,7 @@ Object& TournamentView(Scene& scene) {
   view.Add<Blocker>();
   Image& back = ui::Art(view, "Back", kCanvas, {}, Fit::Cover);
   back.blend = Blend::Opaque;
+  back.object().Add<tBleed>();
   ui::Backdrop{back}.ShowDimmed(SongData::GetJacket(SelectToGameDatas::SongDataName));
   ui::Label(view, "Heading", {158, 28, 900, 84}, "TOURNAMENT", ui::kHeading.Sized(52).Spaced(0.12f));
   ui::Pill(view, "Live", {1716, 44, 140, 52}, "LIVE", ui::kMagenta);

@@ -43,7 +43,8 @@ Button& Band(Object& lobby, int row, const char* name, const ui::TileLook& look)
 
 /// Veils the lobby, but leaves the header and its back button free.
 Object& Veil(Object& lobby, std::string name) {
-  Object& veil = ui::Box(lobby, std::move(name), kCanvas, ui::kInk.WithAlpha(0.98f)).object();
+  Object& veil = lobby.AddChild(std::move(name), kCanvas);
+  ui::Ground(veil, ui::kInk.WithAlpha(0.98f));
   veil.Add<Blocker>();
   veil.SetActive(false);
   return veil;

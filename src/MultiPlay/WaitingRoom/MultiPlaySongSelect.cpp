@@ -2,6 +2,7 @@
 
 #include "Common/System/tBGMPlayer.h"
 #include "Common/Ui/Kit.h"
+#include "Platform/Window/tBleed.h"
 
 namespace olvex {
 
@@ -33,6 +34,7 @@ void BuildSongPicker(Object& picker, MatchingManager& matchingManager, tFade& fa
   picker.Add<Blocker>();
   Image& back = ui::Art(picker, "Back", kCanvas, "Ui/Background", Fit::Cover);
   back.blend = Blend::Opaque;
+  back.object().Add<tBleed>();
   const SongBrowser lists = AddSongBrowser(picker, {back}, fade);
   lists.musicPlayer.object().SetParent(*picker.Parent());
 

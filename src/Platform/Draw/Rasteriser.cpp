@@ -37,6 +37,7 @@ class Program {
     }
     amounts_ = glGetUniformLocation(id_, "amounts");
     seed_ = glGetUniformLocation(id_, "seed");
+    area_ = glGetUniformLocation(id_, "area");
   }
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(id_); }
@@ -47,10 +48,17 @@ class Program {
     if (seed_ >= 0) glUniform1f(seed_, seed);
   }
 
+  /// The canvas rectangle that the render target shows.
+  void Show(Rect area) const {
+    glUseProgram(id_);
+    glUniform4f(area_, area.x, area.y, area.w, area.h);
+  }
+
  private:
   GLuint id_;
   GLint amounts_ = -1;
   GLint seed_ = -1;
+  GLint area_ = -1;
 };
 
 void Clear(Color color) {
@@ -77,24 +85,19 @@ struct Rasteriser::State {
 
   void BindWindow(const Target& target) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const glm::ivec4 view(target.viewport.x, target.window.y - target.viewport.Bottom(), target.viewport.w,
-                          target.viewport.h);
-    glViewport(view.x, view.y, view.z, view.w);
-    if (glm::ivec2(view.z, view.w) == target.window) return Clear(target.background);
-    Clear(target.bars);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(view.x, view.y, view.z, view.w);
+    glViewport(0, 0, target.window.x, target.window.y);
     Clear(target.background);
-    glDisable(GL_SCISSOR_TEST);
   }
 
   void BindOffscreen(const Target& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id);
-    if (offscreen.Size() != target.resolution) {
-      offscreen = Texture(target.resolution, nullptr);
+    // The bars are rendered too, at the canvas' resolution.
+    const glm::ivec2 size = glm::round(Vec2(target.resolution) * target.area.Size() / kCanvas.Size());
+    if (offscreen.Size() != size) {
+      offscreen = Texture(size, nullptr);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.Id(), 0);
     }
-    glViewport(0, 0, target.resolution.x, target.resolution.y);
+    glViewport(0, 0, size.x, size.y);
     Clear(target.background);
   }
 
@@ -136,6 +139,7 @@ Rasteriser::~Rasteriser() = default;
 int Rasteriser::Draw(const DrawList& list, const Target& target) {
   const bool isDirect = !target.glitch.IsOn() && target.resolution == glm::ivec2(target.viewport.Size());
   isDirect ? state_->BindWindow(target) : state_->BindOffscreen(target);
+  for (const Program* program : {&state_->picture, &state_->cutout}) program->Show(target.area);
   state_->DrawBatches(list);
   if (!isDirect) {
     state_->BindWindow(target);

@@ -17,7 +17,8 @@ class Rasteriser {
     Rect viewport;
     /// The size at which the canvas is rendered, at most the viewport's.
     glm::ivec2 resolution;
-    Color bars;
+    /// The whole window in canvas pixels. What bleeds past the canvas is drawn into the bars.
+    Rect area;
     Color background;
     Glitch glitch;
     double time = 0;

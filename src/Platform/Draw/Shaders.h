@@ -6,10 +6,12 @@ inline constexpr const char* kPlace = R"(#version 300 es
 layout(location = 0) in vec3 place;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
+uniform vec4 area;
 out vec2 uv;
 out vec4 color;
 void main() {
-  gl_Position = vec4(place.x / 960.0 - place.z, place.z - place.y / 540.0, 0.0, place.z);
+  vec2 at = (place.xy - area.xy * place.z) * 2.0 / area.zw;
+  gl_Position = vec4(at.x - place.z, place.z - at.y, 0.0, place.z);
   uv = cornerUv;
   color = cornerColor;
 })";

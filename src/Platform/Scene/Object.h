@@ -36,6 +36,8 @@ class Object : public Referable {
   std::optional<int> order;
   /// Cuts this object and everything under it to its rectangle, for drawing and for touches.
   bool clips = false;
+  /// Drawn, and touched, past the canvas into the bars beside it, rather than cut at the canvas' edge.
+  bool bleeds = false;
   /// When false, touches pass through this object and everything under it.
   bool takesTouches = true;
 

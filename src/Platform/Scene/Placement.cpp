@@ -9,6 +9,7 @@ Placement Placement::Child(Object& child) const {
                    alpha * child.alpha,
                    child.order.value_or(order),
                    takesTouches && child.takesTouches};
+  if (child.bleeds) placed.clip = kPastCanvas;
   if (child.clips) placed.clip = placed.VisibleRect();
   return placed;
 }
@@ -30,7 +31,11 @@ Rect Placement::ScreenRect() const {
 Placement PlacementOf(Object& object) {
   if (object.Parent() != nullptr) return PlacementOf(*object.Parent()).Child(object);
   Placement above;
-  if (object.IsInWorld()) above.matrix = Scene::Instance().MainCamera().WorldToCanvas();
+  if (object.IsInWorld()) {
+    above.matrix = Scene::Instance().MainCamera().WorldToCanvas();
+    // The camera sees past the canvas into the bars.
+    above.clip = kPastCanvas;
+  }
   return above.Child(object);
 }
 

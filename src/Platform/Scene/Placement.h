@@ -4,6 +4,9 @@
 
 namespace olvex {
 
+/// The clip of what is drawn past the canvas, into the bars beside it: wider than any window.
+inline constexpr Rect kPastCanvas = kCanvas.Inset(-kCanvas.w, -kCanvas.h);
+
 /// Where and how an object appears on the screen, once all its parents have had their say.
 struct Placement {
   Object* object = nullptr;

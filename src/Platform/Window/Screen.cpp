@@ -35,6 +35,12 @@ void Screen::KeepAwake(bool awake) {
   if (!Instance().options_.offscreen) Instance().graphics_->window.KeepDisplayAwake(awake);
 }
 
+Rect Screen::VisibleArea() {
+  Screen& screen = Instance();
+  const glm::ivec2 window = screen.graphics_ ? screen.graphics_->window.PixelSize() : screen.options_.size;
+  return screen.letterbox.VisibleArea(window);
+}
+
 std::string Screen::CapturePng() {
   Screen& screen = Instance();
   screen.Rasterise(screen.Compose(true));
@@ -57,7 +63,7 @@ int Screen::Rasterise(const DrawList& list) {
   const Camera& camera = Scene::Instance().MainCamera();
   const glm::ivec2 window = Started().window.PixelSize();
   const Rect viewport = letterbox.Viewport(window);
-  return graphics_->rasteriser.Draw(list, {window, viewport, RenderSize(viewport), letterbox.backgroundColor,
+  return graphics_->rasteriser.Draw(list, {window, viewport, RenderSize(viewport), letterbox.VisibleArea(window),
                                            camera.background, camera.glitch, Time::Now()});
 }
 

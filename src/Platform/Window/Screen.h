@@ -24,6 +24,8 @@ class Screen : public Service<Screen> {
   static void SetTargetFrameRate(int framesPerSecond) { Instance().frameRate_ = framesPerSecond; }
   static int TargetFrameRate() { return Instance().frameRate_; }
   static void KeepAwake(bool awake);
+  /// The whole window in canvas pixels, the bars included.
+  static Rect VisibleArea();
   /// The scene as it stands, as the bytes of a PNG file.
   static std::string CapturePng();
 

@@ -43,7 +43,7 @@ void BuildVSSelectScene(Scene& scene) {
   ui::HitArea(page.back).name = "Menu";
 
   Object& decide = ui::TapBlocker(page.root, "Decide");
-  decide.Add<Shape>(ShapeStyle{.fill = ui::kInk.WithAlpha(0.92f)});
+  ui::Ground(decide, ui::kInk.WithAlpha(0.92f));
   Image& sample = ui::Art(decide, "SampleBoss", {600, 110, 720, 720});
   ui::Label(decide, "Text", {0, 850, kCanvas.w, 110}, Caption("THE BATTLE IS ON"),
             ui::kHeading.Sized(72).Painted(ui::kOrange).Centred());

@@ -8,7 +8,8 @@ namespace {
 
 /// Hides all but the header.
 Object& AddReleaseBlocker(Object& parent) {
-  Object& cover = ui::Box(parent, "ReleaseBlocker", kCanvas, ui::kInk).object();
+  Object& cover = parent.AddChild("ReleaseBlocker", kCanvas);
+  ui::Ground(cover, ui::kInk);
   cover.Add<Blocker>();
   ui::EmptyNote(cover, "Closed", ui::kContent, "Lock", Caption("This challenge has not opened yet."));
   return cover;

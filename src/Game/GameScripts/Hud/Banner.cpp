@@ -48,7 +48,8 @@ Object& AddBanner(Object& parent, std::string name, const char* words, Paint pai
 }
 
 Object& AddGameOverCover(Object& parent) {
-  Object& cover = ui::Box(parent, "GameOver", kCanvas, ui::kInk.WithAlpha(0.7f)).object();
+  Object& cover = parent.AddChild("GameOver", kCanvas);
+  ui::Ground(cover, ui::kInk.WithAlpha(0.7f));
   AddBanner(cover, "Banner", "GAME OVER", Paint::Across({ui::kMagenta, ui::kRed})).SetActive(true);
   cover.SetActive(false);
   return cover;
