@@ -42,7 +42,10 @@ TEST(StartUp, APlayerIsLoggedInRankedAndGivenAnIconWithTheOneTimeStepsRunOnce) {
   EXPECT_EQ(world.proxy.Count("/user_bulk.php"), 1);
 }
 
-TEST(StartUp, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
+// One fault a test, so that the slow time-outs run beside the others.
+class SpoiledStart : public testing::TestWithParam<Fault> {};
+
+TEST_P(SpoiledStart, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
   World world;
   const Account::Records records{{"0000_PlayerData", {{"BlueBoxFree", 7}}}};
   const Account account = world.Register("Mirei", records);
@@ -54,17 +57,17 @@ TEST(StartUp, EveryStepThatFailsEndsInAMessageAndATapStartsAgain) {
        {"sheet=GameVersion", "sheet=SongsInfo", "sheet=SongProfile", "sheet=EventInfoAll", "sheet=Eight",
         "sheet=CourseGeneInfoAll", "sheet=LimitBreakChallange", "sheet=AchieveInfoAll", "/filelist-all/",
         "/filelist-min/", "/LoginWithEmailAddress", "/GetPlayerProfile", "/GetUserData", "/UpdatePlayerStatistics"}) {
-    for (const Fault fault : kFaults) {
-      SCOPED_TRACE(testing::Message() << step << " with fault " << testing::PrintToString(fault));
-      world.proxy.Fail(step, fault);
-      ExpectStartToFail(game);
-      world.proxy.Heal();
-    }
+    SCOPED_TRACE(step);
+    world.proxy.Fail(step, GetParam());
+    ExpectStartToFail(game);
+    world.proxy.Heal();
   }
 
   game.Do("boot");
   EXPECT_EQ(account.Read("0000_PlayerData"), records.at("0000_PlayerData"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, SpoiledStart, testing::ValuesIn(kFaults));
 
 TEST(StartUp, TheIconGrantAndTheScoreToolCopyThatFailAreTriedAgainAtTheNextStart) {
   World world;
