@@ -139,7 +139,7 @@ Rasteriser::~Rasteriser() = default;
 int Rasteriser::Draw(const DrawList& list, const Target& target) {
   const bool isDirect = !target.glitch.IsOn() && target.resolution == glm::ivec2(target.viewport.Size());
   isDirect ? state_->BindWindow(target) : state_->BindOffscreen(target);
-  for (const Program* program : {&state_->picture, &state_->cutout}) program->Show(target.area);
+  state_->picture.Show(target.area);
   state_->DrawBatches(list);
   if (!isDirect) {
     state_->BindWindow(target);
