@@ -48,7 +48,7 @@ TEST_F(EventPlay, EveryPlayCountsButOnlyAStoredClearUnlocks) {
 TEST_F(EventPlay, TheRestHintGrowsPlainerUntilTheHiddenSongIsFound) {
   LogIn();
   Store(User().cSongUnlockMgr.SaveUnlockSong(116, {Insanity}, 1));
-  for (const char* hint : {"そろそろ休憩", "手がつかれて", "ぼーっと", "ぼーっと"}) {
+  for (const char* hint : {"take a break", "hands getting tired", "watching a chart", "watching a chart"}) {
     Finish(12, "RestlessHour", Insanity, Scored(900'000));
     EXPECT_THAT(TextOf("HintText"), HasSubstr(hint));
   }

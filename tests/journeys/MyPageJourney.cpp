@@ -48,7 +48,7 @@ TEST(MyPage, APlayerLogsInOnAnotherDeviceAndChangesName) {
           "\npress LoginButton\npress Button1\nuntil scene Title\nboot");
   game.Do(kOpenMyPage);
   game.Do(
-      "type NewName Hoshino\npress NameChangeButton\nuntil text 名前変更に成功しました\ntap MyPageNotice\nuntil scene "
+      "type NewName Hoshino\npress NameChangeButton\nuntil text Your name was changed\ntap MyPageNotice\nuntil scene "
       "Title\nboot");
   EXPECT_EQ(game.TextOf("UserName"), "Hoshino");
 }

@@ -6,6 +6,7 @@
 #include "Common/MessageBox/MessageBox.h"
 #include "Common/System/NowLoding.h"
 #include "Common/System/TitleSceneManager.h"
+#include "Common/Ui/Caption.h"
 #include "Platform/Text/NumberFormat.h"
 #include "Platform/Text/Unicode.h"
 #include "Platform/Text/Utf8.h"
@@ -105,9 +106,9 @@ Task<> tMyPage::Welcome() {
 
 Task<> tMyPage::NameChange() {
   if (co_await MyUserData::cUser().ChangeUserName(refs_.summary.userName.GetText(), 5)) {
-    Notify("名前変更に成功しました\nアプリを再起動します", titleFlg_);
+    Notify(Caption("Your name was changed.\nThe game will restart."), titleFlg_);
   } else {
-    Notify("名前変更に失敗しました\n接続を再確認してください", okFlg_);
+    Notify(Caption("Your name could not be changed.\nCheck your connection."), okFlg_);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Result/Event/RestUnlockHintWindow.h"
 
+#include "Common/Ui/Caption.h"
 #include "Platform/Device/Preferences.h"
 
 namespace olvex {
@@ -7,9 +8,9 @@ namespace olvex {
 void RestUnlockHintWindow::WindowInitialize() {
   constexpr const char* kCountKey = "RestHintCount";
   constexpr std::array kHints{
-      "そろそろ休憩しませんか？",
-      "手がつかれてきていませんか？\nたまには休む事も大切です。",
-      "ノーツを叩く事って疲れますよね？\nぼーっと流れる譜面を眺める時間があってもいいと思います。",
+      Caption("Why not take a break?"),
+      Caption("Are your hands getting tired?\nResting now and then matters too."),
+      Caption("Tapping notes is tiring, isn't it?\nThere is time, too, for simply watching a chart flow by."),
   };
   const int shown = Preferences::GetInt(kCountKey, 0);
   hintText_.SetText(shown == 0 || shown == 1 ? kHints[shown] : kHints.back());
