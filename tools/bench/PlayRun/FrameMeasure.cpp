@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "Platform/Draw/DrawList.h"
 #include "Platform/Window/Screen.h"
@@ -61,6 +62,9 @@ Report MeasureFrames(drive::Driver& driver, const tGameManager& game) {
   std::size_t drawCalls = 0;
   double drift = 0;
   int frames = 0;
+  // The frame after the benchmark's own rasterising starts on caches that the rasteriser's threads left cold, which
+  // says nothing of the game's cost; like a stalled frame, it is not timed.
+  bool afterRaster = false;
   const float end = game.Chart().notes.back().time;
   while (tMusicPlayerGame::playTime < end && game.Parts().timingJudge.GetHp() > 0) {
     player.Act(kFrame);
@@ -72,12 +76,13 @@ Report MeasureFrames(drive::Driver& driver, const tGameManager& game) {
     const double spent = ThreadSeconds() - start;
     allocations += AllocationsSoFar() - allocationsBefore;
 
-    if (!stalls) cpu.push_back(spent);
+    if (!stalls && !std::exchange(afterRaster, false)) cpu.push_back(spent);
     drawCalls = std::max(drawCalls, list.batches.size() + (Scene::Instance().MainCamera().glitch.IsOn() ? 1 : 0));
     drift = std::max(drift, NoteDrift(game));
     if (frames % kFramesBetweenRasters != 0) continue;
     rasters.push_back(SecondsToRasterise(list));
     fills.push_back(SecondsToRasterise(BlendedQuad(list)));
+    afterRaster = true;
   }
   return {{"allocs_per_frame", static_cast<double>(allocations) / frames, 0},
           {"draw_calls_max", static_cast<double>(drawCalls), 16},
