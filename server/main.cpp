@@ -1,6 +1,7 @@
 #include <charconv>
 #include <csignal>
 #include <iostream>
+#include <mutex>
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 
 #include "Records/Grant.h"
 #include "Server.h"
+#include "Store/Database.h"
 
 namespace olvex::server {
 namespace {
@@ -44,7 +46,7 @@ CLI::App& AddServe(CLI::App& app, ServerOptions& options, bool& untilInputEnds) 
   serve.add_option("--mail-from", options.mail.sender, "The sender of those mails")->capture_default_str();
   serve.add_option("--outbox", options.mail.outbox,
                    "Where mails go without a command (default: outbox/ beside the database)");
-  serve.add_flag("--until-input-ends", untilInputEnds, "Stop when standard input is closed");
+  serve.add_flag("--until-input-ends", untilInputEnds, "Stop when standard input is closed, and tell a full or read-only disk on standard output");
   return serve;
 }
 
@@ -77,7 +79,15 @@ void Serve(ServerOptions options, bool untilInputEnds) {
   while (options.publicUrl.ends_with('/')) options.publicUrl.pop_back();
 
   Loop loop;
-  if (untilInputEnds) loop.StopWhenInputEnds();
+  if (untilInputEnds) {
+    loop.StopWhenInputEnds();
+    // The game that started this server shows the player why their data folder cannot take its records.
+    WatchDiskFaults([](DiskFault fault) {
+      static std::mutex output;
+      const std::scoped_lock lock(output);
+      std::cout << (fault == DiskFault::Full ? R"({"fault":"full"})" : R"({"fault":"read-only"})") << std::endl;
+    });
+  }
   Server server(loop, options);
   std::cout << server.Addresses() << std::endl;
   loop.Run();

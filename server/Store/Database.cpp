@@ -1,5 +1,7 @@
 #include "Store/Database.h"
 
+#include <cerrno>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -12,13 +14,36 @@ namespace {
 
 constexpr int kBusyMilliseconds = 10'000;
 
-void Check(int result, sqlite3* connection) {
-  if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
-    throw std::runtime_error(sqlite3_errmsg(connection));
+std::function<void(DiskFault)> diskFaultWatcher;
+
+/// What the disk did about a failed call, as far as the failure is the disk's.
+std::optional<DiskFault> DiskFaultOf(int result, sqlite3* connection) {
+  const int kind = result & 0xff;
+  if (kind == SQLITE_FULL) return DiskFault::Full;
+  if (kind == SQLITE_READONLY && sqlite3_db_readonly(connection, "main") == 1) return DiskFault::ReadOnly;
+  if (kind != SQLITE_IOERR && kind != SQLITE_CANTOPEN && kind != SQLITE_READONLY) return std::nullopt;
+  switch (sqlite3_system_errno(connection)) {
+    case ENOSPC:
+    case EDQUOT:
+      return DiskFault::Full;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return DiskFault::ReadOnly;
+    default:
+      return std::nullopt;
   }
 }
 
+void Check(int result, sqlite3* connection) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  if (const auto fault = DiskFaultOf(result, connection); fault && diskFaultWatcher) diskFaultWatcher(*fault);
+  throw std::runtime_error(sqlite3_errmsg(connection));
+}
+
 }  // namespace
+
+void WatchDiskFaults(std::function<void(DiskFault)> watcher) { diskFaultWatcher = std::move(watcher); }
 
 void Rows::Rewind::operator()(sqlite3_stmt* statement) const { sqlite3_reset(statement); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,13 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace olvex::server {
+
+/// Why the disk refused the database.
+enum class DiskFault { Full, ReadOnly };
+
+/// Sets what is told, on whichever thread met it, each time the disk refuses the database. Set it before any database
+/// opens.
+void WatchDiskFaults(std::function<void(DiskFault)> watcher);
 
 /// The text of a statement. Only a literal makes one, so no input can ever become SQL.
 struct Sql {

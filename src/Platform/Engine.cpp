@@ -93,6 +93,8 @@ Engine::~Engine() {
 void Engine::PollNetwork() {
   services_->http.Poll();
   services_->rooms.Poll();
+  // After the answers, so that a fault the server met before it answered is known when its answer is read.
+  if (services_->server) services_->server->Poll();
 }
 
 void Engine::Step(double seconds) {

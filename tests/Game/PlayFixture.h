@@ -20,6 +20,9 @@ class PlayFixture : public testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 160;
 
+  // An earlier test in this process may have left the play to itself.
+  PlayFixture() { SelectToGameDatas::Auto = false; }
+
   static std::vector<SceneEntry> Scenes() {
     using namespace SceneName;
     std::vector<SceneEntry> scenes;

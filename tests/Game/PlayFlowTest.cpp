@@ -146,6 +146,7 @@ TEST_F(PlayFlowTest, AnUnplayableSongSaysSoAndGoesBack) {
   Install(2, kOneTap);
   WriteFile(DataFileType::SG, 2, "damaged");
   for (const int id : {1, 2}) {
+    ResultParameter::Instance().ClearParameter();
     Start(id, PlayModes::Event);
     while (Scene::Find("Button1") == nullptr || !Scene::Find("Button1")->IsActive()) stage.Step();
     stage.Wait(1);

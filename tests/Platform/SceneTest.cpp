@@ -91,6 +91,7 @@ Task<> Await(Task<> task) { co_await task; }
 
 TEST(Scene, AwaitingADestroyedComponentFailsWithoutTouchingIt) {
   test::Stage stage;
+  const int before = Fault::Count();
   Witness& witness = stage.Canvas().AddChild("Window").Add<Witness>();
   witness.enabled = false;
   TaskScope caller;
@@ -100,7 +101,7 @@ TEST(Scene, AwaitingADestroyedComponentFailsWithoutTouchingIt) {
   stage.Wait(2);
   EXPECT_THAT(events, ElementsAre("Window destroy"));
   EXPECT_TRUE(caller.IsIdle());
-  EXPECT_EQ(Fault::Count(), 1);
+  EXPECT_EQ(Fault::Count() - before, 1);
 }
 
 TEST(Scene, AnUnknownSceneChangesNothingAndABrokenOneLeadsToTheFirst) {

@@ -41,11 +41,12 @@ TEST(Task, ErrorsReachTheAwaiter) {
 
 TEST(Task, AConditionThatThrowsIsOneFaultAndHoldsNoOtherTaskBack) {
   test::TaskRunner loop;
+  const int before = Fault::Count();
   TaskScope scope;
   scope.Start(WaitOnABrokenCondition());
   int counter = 0;
   EXPECT_EQ(loop.Run(Nested(0.5, &counter)), 1);
-  EXPECT_EQ(Fault::Count(), 1);
+  EXPECT_EQ(Fault::Count() - before, 1);
 }
 
 TEST(Task, ACancelledTaskNeverResumesEvenWhenDueInTheSameFrame) {

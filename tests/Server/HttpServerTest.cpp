@@ -1,4 +1,6 @@
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <list>
 
 #include <openssl/pem.h>
@@ -7,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "Platform/Core/Handle.h"
+#include "Platform/Device/Files.h"
 #include "Server/RawSocket.h"
 #include "Server/ServerFixture.h"
 
@@ -88,6 +91,38 @@ TEST(ServerProcess, SigtermEndsItCleanlyPastAnOpenConnection) {
   waitid(P_PID, server.ProcessId(), &ending, WEXITED | WNOWAIT);
   EXPECT_EQ(ending.si_code, CLD_EXITED);
   EXPECT_EQ(ending.si_status, 0);
+}
+
+/// A stand-in for the server, which says `lines` and waits for its input to end.
+LocalServer::Options Impostor(const TempFolder& folder, std::string_view lines) {
+  const auto program = folder / "impostor";
+  std::ofstream(program) << "#!/bin/sh\nprintf '" << lines << "'\nexec cat >/dev/null\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  return {.content = folder.Path(), .database = folder / "server/olvex.db", .program = program};
+}
+
+TEST(ServerProcess, ADiskThatRefusesItsDatabaseIsTheDataFoldersFault) {
+  const TempFolder folder;
+  {
+    LocalServer server(Impostor(folder, R"({"http":"http://127.0.0.1:9","rooms":"127.0.0.1:9"}\n{"fault":"full"}\n)"));
+    auto fault = Files::WriteFault::None;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         fault == Files::WriteFault::None && std::chrono::steady_clock::now() < deadline;) {
+      server.Poll();
+      fault = Files::TakeWriteFault();
+    }
+    EXPECT_EQ(fault, Files::WriteFault::Full);
+    EXPECT_EQ(Files::TakeWriteFault(), Files::WriteFault::None) << "told once";
+  }
+  {
+    // One that cannot start for it is still a server that answers, with a refusal.
+    const LocalServer server(Impostor(folder, R"({"fault":"read-only"}\n)"));
+    EXPECT_THROW(RawSocket{server.Url()}, std::runtime_error);
+    EXPECT_EQ(Files::TakeWriteFault(), Files::WriteFault::ReadOnly);
+    EXPECT_EQ(Files::TakeWriteFault(), Files::WriteFault::ReadOnly) << "for as long as it cannot start";
+  }
+  EXPECT_EQ(Files::TakeWriteFault(), Files::WriteFault::None);
+  EXPECT_THROW(LocalServer(Impostor(folder, "Cannot open the database\n")), std::runtime_error);
 }
 
 TEST(ServerProcess, EndsWithAParentThatIsKilled) {

@@ -111,17 +111,33 @@ TEST(Hardship, KilledDuringACloudSaveTheNextStartHasTheRecordAsTheServerKeptIt) 
 
 TEST(Hardship, ADataFolderThatIsReadOnlyOrFullIsNamedInTheMessage) {
   if (!CanMount()) GTEST_SKIP() << "This machine does not let a test mount a folder of its own";
-  World world;
-  {
-    Game game(world.Options(), Mounted(R"(mount --bind "$2" "$2" && mount -o remount,bind,ro "$2")"));
-    game.Do("press StartButton\nuntil object MessageBox\npress Button1\nuntil text The data folder cannot be written");
+  constexpr const char* kReadOnly = R"(mount --bind "$2" "$2" && mount -o remount,bind,ro "$2")";
+  constexpr const char* kSmall = R"(mount -t tmpfs -o size=1m tmpfs "$2")";
+  const std::string full = std::string(kSmall) + R"( && { cat /dev/zero >"$2/filler" 2>/dev/null; true; })";
+  const World world;
+  struct Case {
+    std::vector<std::string> options;
+    std::string mount;
+    const char* script;
+  } cases[] = {
+      // With a server elsewhere it is the game's own writes that fail: the start's, or the download's.
+      {world.Options(), kReadOnly,
+       "press StartButton\nuntil object MessageBox\npress Button1\nuntil text The data folder cannot be written"},
+      {world.Options(), kSmall,
+       "language 0\npress StartButton\nuntil object MessageBox\npress Button1\nuntil text ストレージの空き容量が足りません"},
+      // The game's own server keeps its database in the data folder, and cannot start or write there.
+      {{}, kReadOnly,
+       "press StartButton\nuntil text The data folder cannot be written\npress Button1\nuntil scene Title\n"
+       "press StartButton\nuntil text The data folder cannot be written"},
+      {{}, full, "press StartButton\nuntil text The disk is full\npress Button1\nuntil scene Title\n"
+                 "press StartButton\nuntil text The disk is full"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.script);
+    Game game(test.options, Mounted(test.mount));
+    game.Do(test.script);
     game.Do("press Button1\nuntil scene Title");
   }
-  Game game(world.Options(), Mounted(R"(mount -t tmpfs -o size=1m tmpfs "$2")"));
-  game.Do(
-      "language 0\npress StartButton\nuntil object MessageBox\npress Button1\nuntil text "
-      "ストレージの空き容量が足りません");
-  game.Do("press Button1\nuntil scene Title");
 }
 
 }  // namespace

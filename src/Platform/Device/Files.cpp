@@ -20,10 +20,10 @@ namespace fs = std::filesystem;
 
 // Preferences are written off the main thread.
 std::atomic<Files::WriteFault> lastWriteFault = Files::WriteFault::None;
+std::atomic<Files::WriteFault> lastingWriteFault = Files::WriteFault::None;
 
-void NoteWriteFault(int error) {
-  if (error == EROFS || error == EACCES || error == EPERM) lastWriteFault = Files::WriteFault::ReadOnly;
-  if (error == ENOSPC || error == EDQUOT) lastWriteFault = Files::WriteFault::Full;
+void NoteSystemError(int error) {
+  if (const auto fault = Files::WriteFaultOf(error); fault != Files::WriteFault::None) lastWriteFault = fault;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -62,7 +62,7 @@ void RemoveOrphanDrafts(const fs::path& folder) {
 
 bool Replace(const fs::path& file, std::string_view bytes, bool isPrivate) {
   std::error_code failure;
-  if (fs::create_directories(file.parent_path(), failure); failure) NoteWriteFault(failure.value());
+  if (fs::create_directories(file.parent_path(), failure); failure) NoteSystemError(failure.value());
   const fs::path draft = DraftFor(file);
 
   const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, isPrivate ? 0600 : 0666);
@@ -72,7 +72,7 @@ bool Replace(const fs::path& file, std::string_view bytes, bool isPrivate) {
   }
   const int error = errno;
   Log::Warning("Cannot write {}: {}", file.string(), std::generic_category().message(error));
-  NoteWriteFault(error);
+  NoteSystemError(error);
   fs::remove(draft, failure);
   return false;
 }
@@ -121,7 +121,7 @@ bool Files::Move(const Path& from, const Path& to) {
   fs::create_directories(to.parent_path(), error);
   fs::rename(from, to, error);
   if (error) Log::Warning("Cannot move {}: {}", from.string(), error.message());
-  if (error) NoteWriteFault(error.value());
+  if (error) NoteSystemError(error.value());
   return !error;
 }
 
@@ -132,7 +132,18 @@ bool Files::Delete(const Path& path) {
   return !error;
 }
 
-Files::WriteFault Files::TakeWriteFault() { return lastWriteFault.exchange(WriteFault::None); }
+Files::WriteFault Files::WriteFaultOf(int systemError) {
+  if (systemError == EROFS || systemError == EACCES || systemError == EPERM) return WriteFault::ReadOnly;
+  if (systemError == ENOSPC || systemError == EDQUOT) return WriteFault::Full;
+  return WriteFault::None;
+}
+
+Files::WriteFault Files::TakeWriteFault() {
+  const WriteFault fault = lastWriteFault.exchange(WriteFault::None);
+  return fault != WriteFault::None ? fault : lastingWriteFault.load();
+}
+
+void Files::NoteWriteFault(WriteFault fault, bool lasting) { (lasting ? lastingWriteFault : lastWriteFault) = fault; }
 
 bool Files::IsPlainName(std::string_view name) {
   const auto isUnsafe = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };

@@ -36,8 +36,12 @@ class Files : public Service<Files> {
 
   /// Why the disk refused a write, as far as the player can do something about it.
   enum class WriteFault { None, ReadOnly, Full };
-  /// The fault of the last write that failed since the last call, and forgets it.
+  /// The fault of the last write that failed since the last call, and forgets it; else a lasting fault.
   static WriteFault TakeWriteFault();
+  /// The fault that a system call's error number stands for.
+  static WriteFault WriteFaultOf(int systemError);
+  /// A fault that another process met in the data directory. A `lasting` one is told until a lasting `None` ends it.
+  static void NoteWriteFault(WriteFault fault, bool lasting = false);
 
   /// Whether `name`, which may come from a server, names a file in a folder and cannot lead out of it.
   static bool IsPlainName(std::string_view name);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <spawn.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "Platform/Core/Handle.h"
+#include "Platform/Device/Files.h"
 
 namespace olvex {
 namespace {
@@ -45,6 +47,14 @@ pid_t Spawn(std::vector<std::string> arguments, int line) {
   return posix_spawn(&child, pointers[0], &files, &attributes, pointers.data(), environ) == 0 ? child : 0;
 }
 
+/// The fault that a line of the server tells, if it tells one.
+Files::WriteFault FaultIn(const nlohmann::json& line) {
+  const std::string fault = line.is_object() ? line.value("fault", "") : "";
+  if (fault == "full") return Files::WriteFault::Full;
+  if (fault == "read-only") return Files::WriteFault::ReadOnly;
+  return Files::WriteFault::None;
+}
+
 std::string ReadLine(int line) {
   std::string text;
   pollfd waiting{.fd = line, .events = POLLIN};
@@ -69,7 +79,14 @@ LocalServer::LocalServer(const Options& options) {
   std::vector<std::string> arguments{options.program, "serve",          "--content",         options.content,
                                      "--db",          options.database, "--until-input-ends"};
   arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());
-  fs::create_directories(fs::absolute(options.database).parent_path());
+  std::error_code folder;
+  fs::create_directories(fs::absolute(options.database).parent_path(), folder);
+  if (const auto fault = Files::WriteFaultOf(folder.value()); fault != Files::WriteFault::None) {
+    Files::NoteWriteFault(fault, true);
+    Refuse();
+    return;
+  }
+  if (folder) throw fs::filesystem_error("Cannot create the database's folder", options.database, folder);
 
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("Out of descriptors");
@@ -78,28 +95,64 @@ LocalServer::LocalServer(const Options& options) {
   close(ends[1]);
 
   ReadAddresses();
-  if (url_.empty()) {
-    Stop();
-    throw std::runtime_error(options.program.string() + " did not start");
-  }
+  // One that told why it cannot start has ended.
+  if (url_.empty() || refuser_ >= 0) Stop();
+  if (url_.empty()) throw std::runtime_error(options.program.string() + " did not start");
 }
 
-LocalServer::~LocalServer() { Stop(); }
+LocalServer::~LocalServer() {
+  Stop();
+  if (refuser_ < 0) return;
+  close(refuser_);
+  Files::NoteWriteFault(Files::WriteFault::None, true);
+}
 
 void LocalServer::ReadAddresses() {
   const auto addresses = nlohmann::json::parse(ReadLine(line_), nullptr, false);
-  if (!addresses.is_object()) return;
-  url_ = addresses.value("http", "");
-  roomsAddress_ = addresses.value("rooms", "");
+  if (const auto fault = FaultIn(addresses); fault != Files::WriteFault::None) {
+    Files::NoteWriteFault(fault, true);
+    Refuse();
+  } else if (addresses.is_object()) {
+    url_ = addresses.value("http", "");
+    roomsAddress_ = addresses.value("rooms", "");
+  }
+}
+
+void LocalServer::Refuse() {
+  // A bound port that does not listen answers every connection with a reset, and no other program can take it.
+  refuser_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  socklen_t size = sizeof address;
+  if (refuser_ < 0 || bind(refuser_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      getsockname(refuser_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    throw std::runtime_error("Out of sockets");
+  }
+  const std::string local = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  url_ = "http://" + local;
+  roomsAddress_ = local;
+}
+
+void LocalServer::Poll() {
+  if (line_ < 0) return;
+  char bytes[256];
+  ssize_t count = 0;
+  while ((count = recv(line_, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) heard_.append(bytes, count);
+  if (count == 0) close(std::exchange(line_, -1));
+  for (size_t end = heard_.find('\n'); end != std::string::npos; end = heard_.find('\n')) {
+    const auto fault = FaultIn(nlohmann::json::parse(heard_.substr(0, end), nullptr, false));
+    if (fault != Files::WriteFault::None) Files::NoteWriteFault(fault);
+    heard_.erase(0, end + 1);
+  }
 }
 
 void LocalServer::Stop() {
-  close(line_);
+  if (line_ >= 0) close(std::exchange(line_, -1));
   const auto deadline = std::chrono::steady_clock::now() + kStopTime;
   while (child_ != 0 && waitpid(child_, nullptr, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) kill(child_, SIGKILL);
     std::this_thread::sleep_for(2ms);
   }
+  child_ = 0;
 }
 
 }  // namespace olvex

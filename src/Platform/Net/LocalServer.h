@@ -7,7 +7,8 @@
 namespace olvex {
 
 /// An olvex-server running as this process's child. It watches a socket whose other end only this process holds, so it
-/// ends with this object or with the process, however that dies.
+/// ends with this object or with the process, however that dies. When the disk refuses its database, that is noted with
+/// `Files` as a fault of the data directory.
 class LocalServer {
  public:
   struct Options {
@@ -22,7 +23,8 @@ class LocalServer {
   /// Beside the running program, or in the bin/ folder next to the running program's folder.
   static std::filesystem::path InstalledProgram();
 
-  /// Returns once the server is ready. Throws `std::runtime_error` when it does not start.
+  /// Returns once the server is ready. Throws `std::runtime_error` when it does not start, unless the disk refused its
+  /// database: then the fault lasts as long as this object, and the addresses are on loopback where every request is refused at once.
   explicit LocalServer(const Options& options);
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
@@ -32,12 +34,18 @@ class LocalServer {
   const std::string& RoomsAddress() const { return roomsAddress_; }
   int ProcessId() const { return child_; }
 
+  /// Takes in what the server has told since; call it once a frame, after the network's answers are in.
+  void Poll();
+
  private:
   void ReadAddresses();
+  void Refuse();
   void Stop();
 
   int child_ = 0;
   int line_ = -1;
+  int refuser_ = -1;
+  std::string heard_;
   std::string url_;
   std::string roomsAddress_;
 };
