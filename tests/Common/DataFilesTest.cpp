@@ -1,9 +1,13 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
+#include "Common/File/AzureFile.h"
 #include "Common/File/DownloadFileManager.h"
 #include "Common/System/ySaveData.h"
 #include "Platform/Device/Sha256.h"
 #include "Platform/Text/Unicode.h"
+#include "Support/FaultProxy.h"
 #include "Support/TestDevice.h"
 #include "Support/TestNetwork.h"
 
@@ -91,6 +95,18 @@ TEST_F(DataFilesTest, AListCannotReachOutsideTheFolderAndABrokenOneIsRefused) {
   EXPECT_TRUE(net.loop.Run(manager.DownloadFile(this)));
   EXPECT_EQ(songs.GetSongFileData(2), "music");
   EXPECT_FALSE(Files::Exists(device.folder / "SG00000002.zv"));
+}
+
+// How the gallery keeps a room's download window open for its screenshot.
+TEST_F(DataFilesTest, AFileThatTheProxyHoldsBackStillComesWhole) {
+  const std::string song = "music of the room";
+  Serve("SG00000001.zv", song);
+  test::FaultProxy proxy(net.server.Url());
+  proxy.Fail("/songdatas/", test::FaultProxy::Fault::Delayed);
+  net.settings.japanFileUrl = net.settings.globalFileUrl = proxy.Url();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(net.loop.Run(AzureFile::DownloadDataFile("songdatas", "SG00000001.zv")), song);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, test::FaultProxy::kDelay);
 }
 
 TEST_F(DataFilesTest, AudioOfTheOldLayoutMovesUnlessItIsThereAlready) {

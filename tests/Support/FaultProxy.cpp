@@ -131,6 +131,7 @@ void FaultProxy::Serve(int client) {
     while (ReceiveMore(client, request)) continue;
     return;
   }
+  if (fault == Fault::Delayed) std::this_thread::sleep_for(kDelay);
 
   std::string answer = fault == Fault::ErrorStatus ? Answer("503 Service Unavailable", "<html>Try again later</html>")
                        : fault == Fault::Garbage   ? Answer("200 OK", "<html>\x01\xff{\"code\":[}\",,,\n")

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <list>
 #include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,7 +32,11 @@ class FaultProxy {
     ErrorStatus,
     /// Status 200 with a body that means nothing.
     Garbage,
+    /// The server gets the request `kDelay` late, and its whole answer comes back.
+    Delayed,
   };
+  /// Shorter than the three seconds that the game gives a data file, so that a delayed one still comes.
+  static constexpr std::chrono::seconds kDelay{2};
 
   explicit FaultProxy(std::string serverUrl);
   ~FaultProxy();
@@ -65,9 +72,10 @@ class FaultProxy {
   std::jthread acceptor_;
 };
 
-inline void PrintTo(FaultProxy::Fault fault, std::ostream* out) {
-  constexpr const char* kNames[] = {"Refused", "TimedOut", "CutShort", "Unanswered", "ErrorStatus", "Garbage"};
-  *out << kNames[static_cast<int>(fault)];
-}
+/// The faults' names, in their order.
+inline constexpr std::array<std::string_view, 7> kFaultNames = {"Refused",     "TimedOut", "CutShort", "Unanswered",
+                                                                "ErrorStatus", "Garbage",  "Delayed"};
+
+inline void PrintTo(FaultProxy::Fault fault, std::ostream* out) { *out << kFaultNames[static_cast<int>(fault)]; }
 
 }  // namespace olvex::test
