@@ -46,7 +46,8 @@ CLI::App& AddServe(CLI::App& app, ServerOptions& options, bool& untilInputEnds) 
   serve.add_option("--mail-from", options.mail.sender, "The sender of those mails")->capture_default_str();
   serve.add_option("--outbox", options.mail.outbox,
                    "Where mails go without a command (default: outbox/ beside the database)");
-  serve.add_flag("--until-input-ends", untilInputEnds, "Stop when standard input is closed, and tell a full or read-only disk on standard output");
+  serve.add_flag("--until-input-ends", untilInputEnds,
+                 "Stop when standard input is closed, and tell a full or read-only disk on standard output");
   return serve;
 }
 

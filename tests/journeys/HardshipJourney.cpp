@@ -124,13 +124,17 @@ TEST(Hardship, ADataFolderThatIsReadOnlyOrFullIsNamedInTheMessage) {
       {world.Options(), kReadOnly,
        "press StartButton\nuntil object MessageBox\npress Button1\nuntil text The data folder cannot be written"},
       {world.Options(), kSmall,
-       "language 0\npress StartButton\nuntil object MessageBox\npress Button1\nuntil text ストレージの空き容量が足りません"},
+       "language 0\npress StartButton\nuntil object MessageBox\npress Button1\nuntil text "
+       "ストレージの空き容量が足りません"},
       // The game's own server keeps its database in the data folder, and cannot start or write there.
-      {{}, kReadOnly,
+      {{},
+       kReadOnly,
        "press StartButton\nuntil text The data folder cannot be written\npress Button1\nuntil scene Title\n"
        "press StartButton\nuntil text The data folder cannot be written"},
-      {{}, full, "press StartButton\nuntil text The disk is full\npress Button1\nuntil scene Title\n"
-                 "press StartButton\nuntil text The disk is full"},
+      {{},
+       full,
+       "press StartButton\nuntil text The disk is full\npress Button1\nuntil scene Title\n"
+       "press StartButton\nuntil text The disk is full"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.script);

@@ -24,7 +24,8 @@ class LocalServer {
   static std::filesystem::path InstalledProgram();
 
   /// Returns once the server is ready. Throws `std::runtime_error` when it does not start, unless the disk refused its
-  /// database: then the fault lasts as long as this object, and the addresses are on loopback where every request is refused at once.
+  /// database: then the fault lasts as long as this object, and the addresses are on loopback where every request is
+  /// refused at once.
   explicit LocalServer(const Options& options);
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 #include "Platform/Draw/DrawList.h"
 #include "Platform/Window/Screen.h"
@@ -45,54 +44,65 @@ double NoteDrift(const tGameManager& game) {
   return drift;
 }
 
-}  // namespace
-
-Report MeasureFrames(drive::Driver& driver, const tGameManager& game) {
+/// Plays to the end with the player's touches. `frame(stalls)` steps each frame, a stalled one when `stalls`.
+template <class Frame>
+void PlayThrough(drive::Driver& driver, const tGameManager& game, Frame&& frame) {
   Screen& screen = Screen::Instance();
   drive::Player player(game, 0);
   driver.Until("the music", [&] {
     screen.Compose(true);
     return game.Parts().musicPlayerGame.Player().Time() > 0;
   });
+  const float end = game.Chart().notes.back().time;
+  for (int frames = 1; tMusicPlayerGame::playTime < end && game.Parts().timingJudge.GetHp() > 0; ++frames) {
+    player.Act(kFrame);
+    frame(frames % kFramesBetweenStalls == 0);
+  }
+}
 
+}  // namespace
+
+Report MeasureFrames(drive::Driver& driver, const tGameManager& game) {
   std::vector<double> cpu;
-  std::vector<double> rasters;
-  std::vector<double> fills;
   std::int64_t allocations = 0;
   std::size_t drawCalls = 0;
   double drift = 0;
   int frames = 0;
-  // The frame after the benchmark's own rasterising starts on caches that the rasteriser's threads left cold, which
-  // says nothing of the game's cost; like a stalled frame, it is not timed.
-  bool afterRaster = false;
-  const float end = game.Chart().notes.back().time;
-  while (tMusicPlayerGame::playTime < end && game.Parts().timingJudge.GetHp() > 0) {
-    player.Act(kFrame);
-    const bool stalls = ++frames % kFramesBetweenStalls == 0;
+  // Frames follow each other without a wait, since on a machine whose processors share their caches with others, a
+  // frame after any wait, the game's own or a rasteriser's, starts on cold ones.
+  PlayThrough(driver, game, [&](bool stalls) {
     const std::int64_t allocationsBefore = AllocationsSoFar();
     const double start = ThreadSeconds();
     driver.Step(stalls ? kStall : kFrame);
-    const DrawList& list = screen.Compose(true);
+    const DrawList& list = Screen::Instance().Compose(true);
     const double spent = ThreadSeconds() - start;
     allocations += AllocationsSoFar() - allocationsBefore;
-
-    if (!stalls && !std::exchange(afterRaster, false)) cpu.push_back(spent);
+    ++frames;
+    if (!stalls) cpu.push_back(spent);
     drawCalls = std::max(drawCalls, list.batches.size() + (Scene::Instance().MainCamera().glitch.IsOn() ? 1 : 0));
     drift = std::max(drift, NoteDrift(game));
-    if (frames % kFramesBetweenRasters != 0) continue;
-    rasters.push_back(SecondsToRasterise(list));
-    fills.push_back(SecondsToRasterise(BlendedQuad(list)));
-    afterRaster = true;
-  }
+  });
   return {{"allocs_per_frame", static_cast<double>(allocations) / frames, 0},
           {"draw_calls_max", static_cast<double>(drawCalls), 16},
           {"frame_cpu_p99_share", Percentile(cpu, 0.99) / kFrame, 0.05},
-          {"frame_over_fill", Median(rasters) / Median(fills), 3},
           {"note_drift_max_ms", 1000 * drift, 1},
           {"frame_cpu_median_ms", 1000 * Median(cpu)},
-          {"frame_raster_ms", 1000 * Median(rasters)},
           {"frames", static_cast<double>(frames)},
           {"judge_units", static_cast<double>(game.Parts().timingJudge.fcNotes)}};
+}
+
+Report MeasureFill(drive::Driver& driver, const tGameManager& game) {
+  std::vector<double> rasters;
+  std::vector<double> fills;
+  int frames = 0;
+  PlayThrough(driver, game, [&](bool stalls) {
+    driver.Step(stalls ? kStall : kFrame);
+    if (++frames % kFramesBetweenRasters != 0) return;
+    const DrawList& list = Screen::Instance().Compose(true);
+    rasters.push_back(SecondsToRasterise(list));
+    fills.push_back(SecondsToRasterise(BlendedQuad(list)));
+  });
+  return {{"frame_over_fill", Median(rasters) / Median(fills), 3}, {"frame_raster_ms", 1000 * Median(rasters)}};
 }
 
 }  // namespace olvex::bench

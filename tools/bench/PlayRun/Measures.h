@@ -20,5 +20,7 @@ inline double ThreadSeconds() {
 
 Report MeasureClock(drive::Driver& driver, const tGameManager& game);
 Report MeasureFrames(drive::Driver& driver, const tGameManager& game);
+/// Rasterises every 80th frame, and that frame's backdrop alone.
+Report MeasureFill(drive::Driver& driver, const tGameManager& game);
 
 }  // namespace olvex::bench

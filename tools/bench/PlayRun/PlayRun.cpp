@@ -62,13 +62,13 @@ Report MeasurePlay() {
   // OpenAL's null device mixes in periods on its own thread, as a card does. Name another driver to measure a real one.
   setenv("ALSOFT_DRIVERS", "null", 0);
   const ScratchFolder data;
-  // Both runs load pictures as the real game does; the second then steps its frames as fast as it can.
+  // Every run loads pictures as the real game does; the later ones then step their frames as fast as they can.
   Engine::Options options{.mode = Engine::Mode::HeadlessRealTime, .dataDirectory = data.Path(), .seed = 1};
   options.forcesSoundDevice = true;
   const Report clock = Run(options, MeasureClock);
   options.forcesSoundDevice = false;
   Report report = Run(options, MeasureFrames);
-  report.insert(report.end(), clock.begin(), clock.end());
+  for (const Report& more : {Run(options, MeasureFill), clock}) report.insert(report.end(), more.begin(), more.end());
   report.push_back({"peak_rss_mb", PeakMegabytes(), 300});
   return report;
 }
