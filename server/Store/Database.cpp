@@ -16,12 +16,19 @@ constexpr int kBusyMilliseconds = 10'000;
 
 std::function<void(DiskFault)> diskFaultWatcher;
 
-/// What the disk did about a failed call, as far as the failure is the disk's.
-std::optional<DiskFault> DiskFaultOf(int result, sqlite3* connection) {
-  const int kind = result & 0xff;
+/// What the disk did about the connection's failed call, as far as the failure is the disk's.
+std::optional<DiskFault> DiskFaultOf(sqlite3* connection) {
+  if (connection == nullptr) return std::nullopt;
+  const int code = sqlite3_extended_errcode(connection);
+  const int kind = code & 0xff;
+  // A file that the system lets this process read only is opened for reading, and fails at the first write.
+  const bool readOnly = sqlite3_db_readonly(connection, "main") == 1;
   if (kind == SQLITE_FULL) return DiskFault::Full;
-  if (kind == SQLITE_READONLY && sqlite3_db_readonly(connection, "main") == 1) return DiskFault::ReadOnly;
-  if (kind != SQLITE_IOERR && kind != SQLITE_CANTOPEN && kind != SQLITE_READONLY) return std::nullopt;
+  // The plain code is also what a connection that is meant for queries only gets for a write.
+  if (kind == SQLITE_READONLY)
+    return code != SQLITE_READONLY || readOnly ? std::optional(DiskFault::ReadOnly) : std::nullopt;
+  if (kind != SQLITE_IOERR && kind != SQLITE_CANTOPEN) return std::nullopt;
+  if (readOnly) return DiskFault::ReadOnly;
   switch (sqlite3_system_errno(connection)) {
     case ENOSPC:
     case EDQUOT:
@@ -37,7 +44,7 @@ std::optional<DiskFault> DiskFaultOf(int result, sqlite3* connection) {
 
 void Check(int result, sqlite3* connection) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  if (const auto fault = DiskFaultOf(result, connection); fault && diskFaultWatcher) diskFaultWatcher(*fault);
+  if (const auto fault = DiskFaultOf(connection); fault && diskFaultWatcher) diskFaultWatcher(*fault);
   throw std::runtime_error(sqlite3_errmsg(connection));
 }
 

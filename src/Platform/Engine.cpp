@@ -49,8 +49,15 @@ struct Engine::Services {
     if (!options.roomsAddress.empty()) settings.UseRooms(options.roomsAddress);
     if (!settings.serverUrl.empty()) return;
     server.emplace(LocalServer::ForGame(Files::DataDirectory()));
-    settings.UseServer(server->Url());
-    if (settings.roomsAddress.empty()) settings.UseRooms(server->RoomsAddress());
+    roomsFromServer = settings.roomsAddress.empty();
+    FollowServer();
+  }
+
+  /// Points the settings at the game's own server, which may have moved.
+  void FollowServer() {
+    if (server->Url().empty()) return;
+    if (server->Url() != settings.serverUrl) settings.UseServer(server->Url());
+    if (roomsFromServer && server->RoomsAddress() != settings.roomsAddress) settings.UseRooms(server->RoomsAddress());
   }
 
   Settings settings;
@@ -61,6 +68,7 @@ struct Engine::Services {
   SecureStore secrets;
   Random random;
   std::optional<LocalServer> server;
+  bool roomsFromServer = false;
   HttpClient http;
   BackendClient backend;
   Input input;
@@ -94,7 +102,9 @@ void Engine::PollNetwork() {
   services_->http.Poll();
   services_->rooms.Poll();
   // After the answers, so that a fault the server met before it answered is known when its answer is read.
-  if (services_->server) services_->server->Poll();
+  if (!services_->server) return;
+  services_->server->Poll();
+  services_->FollowServer();
 }
 
 void Engine::Step(double seconds) {

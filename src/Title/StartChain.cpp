@@ -12,6 +12,7 @@
 #include "Menu/MenuSceneManager.h"
 #include "Platform/Core/Settings.h"
 #include "Platform/Device/Preferences.h"
+#include "Platform/Net/LocalServer.h"
 #include "Title/VersionManager.h"
 
 namespace olvex {
@@ -86,6 +87,8 @@ Task<bool> LogIn(TapText* prompt) {
 }  // namespace
 
 Task<StartOutcome> RunStartChain(TapText* prompt) {
+  // The player may have mended the data folder since the game's own server could not start there.
+  LocalServer::Revive();
   prompt->ChangedText(PrgId::Progress_0002);
   const auto version = co_await VersionManager::CheckValidVersionAsync();
   if (!version.bResponseResult) co_return StartOutcome::Failed;

@@ -93,10 +93,10 @@ TEST(ServerProcess, SigtermEndsItCleanlyPastAnOpenConnection) {
   EXPECT_EQ(ending.si_status, 0);
 }
 
-/// A stand-in for the server, which says `lines` and waits for its input to end.
-LocalServer::Options Impostor(const TempFolder& folder, std::string_view lines) {
+/// A stand-in for the server, which runs `says`, a shell command, and waits for its input to end.
+LocalServer::Options Impostor(const TempFolder& folder, std::string_view says) {
   const auto program = folder / "impostor";
-  std::ofstream(program) << "#!/bin/sh\nprintf '" << lines << "'\nexec cat >/dev/null\n";
+  std::ofstream(program) << "#!/bin/sh\n" << says << "\nexec cat >/dev/null\n";
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   return {.content = folder.Path(), .database = folder / "server/olvex.db", .program = program};
 }
@@ -104,7 +104,8 @@ LocalServer::Options Impostor(const TempFolder& folder, std::string_view lines) 
 TEST(ServerProcess, ADiskThatRefusesItsDatabaseIsTheDataFoldersFault) {
   const TempFolder folder;
   {
-    LocalServer server(Impostor(folder, R"({"http":"http://127.0.0.1:9","rooms":"127.0.0.1:9"}\n{"fault":"full"}\n)"));
+    LocalServer server(
+        Impostor(folder, R"(printf '{"http":"http://127.0.0.1:9","rooms":"127.0.0.1:9"}\n{"fault":"full"}\n')"));
     auto fault = Files::WriteFault::None;
     for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
          fault == Files::WriteFault::None && std::chrono::steady_clock::now() < deadline;) {
@@ -116,13 +117,20 @@ TEST(ServerProcess, ADiskThatRefusesItsDatabaseIsTheDataFoldersFault) {
   }
   {
     // One that cannot start for it is still a server that answers, with a refusal.
-    const LocalServer server(Impostor(folder, R"({"fault":"read-only"}\n)"));
+    const LocalServer server(Impostor(folder, R"(printf '{"fault":"read-only"}\n')"));
     EXPECT_THROW(RawSocket{server.Url()}, std::runtime_error);
     EXPECT_EQ(Files::TakeWriteFault(), Files::WriteFault::ReadOnly);
+    LocalServer::Revive();
     EXPECT_EQ(Files::TakeWriteFault(), Files::WriteFault::ReadOnly) << "for as long as it cannot start";
+
+    // Once the folder is mended it starts where the game was told it is.
+    const std::string url = server.Url();
+    Impostor(folder, R"(while [ "$1" != --listen ]; do shift; done; printf '{"http":"http://%s"}\n' "$2")");
+    LocalServer::Revive();
+    EXPECT_EQ(server.Url(), url);
+    EXPECT_EQ(Files::TakeWriteFault(), Files::WriteFault::None);
   }
-  EXPECT_EQ(Files::TakeWriteFault(), Files::WriteFault::None);
-  EXPECT_THROW(LocalServer(Impostor(folder, "Cannot open the database\n")), std::runtime_error);
+  EXPECT_THROW(LocalServer(Impostor(folder, "echo Cannot open the database")), std::runtime_error);
 }
 
 TEST(ServerProcess, EndsWithAParentThatIsKilled) {

@@ -115,10 +115,13 @@ TEST(Hardship, ADataFolderThatIsReadOnlyOrFullIsNamedInTheMessage) {
   constexpr const char* kSmall = R"(mount -t tmpfs -o size=1m tmpfs "$2")";
   const std::string full = std::string(kSmall) + R"( && { cat /dev/zero >"$2/filler" 2>/dev/null; true; })";
   const World world;
+  // Once the game has run there and ended, its database waits in the folder without a journal.
+  const std::string laterReadOnly = std::string(R"(if [ -e "$2/server/olvex.db" ]; then )") + kReadOnly + "; fi";
   struct Case {
     std::vector<std::string> options;
     std::string mount;
     const char* script;
+    bool ranBefore = false;
   } cases[] = {
       // With a server elsewhere it is the game's own writes that fail: the start's, or the download's.
       {world.Options(), kReadOnly,
@@ -135,10 +138,12 @@ TEST(Hardship, ADataFolderThatIsReadOnlyOrFullIsNamedInTheMessage) {
        full,
        "press StartButton\nuntil text The disk is full\npress Button1\nuntil scene Title\n"
        "press StartButton\nuntil text The disk is full"},
+      {{}, laterReadOnly, "press StartButton\nuntil text The data folder cannot be written", true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.script);
     Game game(test.options, Mounted(test.mount));
+    if (test.ranBefore) game.Restart();
     game.Do(test.script);
     game.Do("press Button1\nuntil scene Title");
   }

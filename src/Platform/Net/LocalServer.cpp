@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "Platform/Core/Handle.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Device/Files.h"
 
 namespace olvex {
@@ -49,7 +50,8 @@ pid_t Spawn(std::vector<std::string> arguments, int line) {
 
 /// The fault that a line of the server tells, if it tells one.
 Files::WriteFault FaultIn(const nlohmann::json& line) {
-  const std::string fault = line.is_object() ? line.value("fault", "") : "";
+  const auto told = line.is_object() ? line.find("fault") : line.end();
+  const std::string fault = told != line.end() && told->is_string() ? told->get<std::string>() : "";
   if (fault == "full") return Files::WriteFault::Full;
   if (fault == "read-only") return Files::WriteFault::ReadOnly;
   return Files::WriteFault::None;
@@ -75,61 +77,94 @@ LocalServer::Options LocalServer::ForGame(const fs::path& dataDirectory) {
   return {InstalledProgram().parent_path().parent_path() / "content/server", dataDirectory / "server/olvex.db"};
 }
 
-LocalServer::LocalServer(const Options& options) {
-  std::vector<std::string> arguments{options.program, "serve",          "--content",         options.content,
-                                     "--db",          options.database, "--until-input-ends"};
-  arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());
-  std::error_code folder;
-  fs::create_directories(fs::absolute(options.database).parent_path(), folder);
-  if (const auto fault = Files::WriteFaultOf(folder.value()); fault != Files::WriteFault::None) {
+LocalServer::LocalServer(const Options& options) : options_(options) {
+  if (const Files::WriteFault fault = Start({}); fault != Files::WriteFault::None) {
     Files::NoteWriteFault(fault, true);
-    Refuse();
-    return;
+    Refuse(0);
+  } else if (url_.empty()) {
+    throw std::runtime_error(options.program.string() + " did not start");
   }
-  if (folder) throw fs::filesystem_error("Cannot create the database's folder", options.database, folder);
-
-  int ends[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("Out of descriptors");
-  line_ = ends[0];
-  child_ = Spawn(std::move(arguments), ends[1]);
-  close(ends[1]);
-
-  ReadAddresses();
-  // One that told why it cannot start has ended.
-  if (url_.empty() || refuser_ >= 0) Stop();
-  if (url_.empty()) throw std::runtime_error(options.program.string() + " did not start");
 }
 
 LocalServer::~LocalServer() {
   Stop();
   if (refuser_ < 0) return;
   close(refuser_);
+  refusing_ = nullptr;
   Files::NoteWriteFault(Files::WriteFault::None, true);
 }
 
-void LocalServer::ReadAddresses() {
-  const auto addresses = nlohmann::json::parse(ReadLine(line_), nullptr, false);
-  if (const auto fault = FaultIn(addresses); fault != Files::WriteFault::None) {
-    Files::NoteWriteFault(fault, true);
-    Refuse();
-  } else if (addresses.is_object()) {
-    url_ = addresses.value("http", "");
-    roomsAddress_ = addresses.value("rooms", "");
+void LocalServer::Revive() {
+  LocalServer* server = refusing_;
+  if (server == nullptr) return;
+  const std::string port = server->url_.substr(server->url_.rfind(':') + 1);
+  close(std::exchange(server->refuser_, -1));
+  refusing_ = nullptr;
+  Files::WriteFault fault = Files::WriteFault::None;
+  try {
+    fault = server->Start({"--listen", "127.0.0.1:" + port, "--rooms-port", port});
+  } catch (const std::exception& error) {
+    Log::Warning("The game's server cannot start: {}", error.what());
   }
+  if (!server->url_.empty()) {
+    Log::Info("The game's server has started after all");
+    Files::NoteWriteFault(Files::WriteFault::None, true);
+    return;
+  }
+  if (fault != Files::WriteFault::None) Files::NoteWriteFault(fault, true);
+  server->Refuse(std::stoi(port));
 }
 
-void LocalServer::Refuse() {
+Files::WriteFault LocalServer::Start(const std::vector<std::string>& more) {
+  url_.clear();
+  roomsAddress_.clear();
+  std::error_code folder;
+  fs::create_directories(fs::absolute(options_.database).parent_path(), folder);
+  if (const auto fault = Files::WriteFaultOf(folder.value()); fault != Files::WriteFault::None) return fault;
+  if (folder) throw fs::filesystem_error("Cannot create the database's folder", options_.database, folder);
+
+  std::vector<std::string> arguments{options_.program, "serve",           "--content",         options_.content,
+                                     "--db",           options_.database, "--until-input-ends"};
+  arguments.insert(arguments.end(), options_.extraArguments.begin(), options_.extraArguments.end());
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("Out of descriptors");
+  line_ = ends[0];
+  child_ = Spawn(std::move(arguments), ends[1]);
+  close(ends[1]);
+
+  const auto addresses = nlohmann::json::parse(ReadLine(line_), nullptr, false);
+  if (const auto http = addresses.find("http"); addresses.is_object() && http != addresses.end() && http->is_string()) {
+    const auto rooms = addresses.find("rooms");
+    url_ = *http;
+    roomsAddress_ = rooms != addresses.end() && rooms->is_string() ? rooms->get<std::string>() : "";
+    return Files::WriteFault::None;
+  }
+  // One that told why it cannot start, or did not start, has ended.
+  Stop();
+  return FaultIn(addresses);
+}
+
+void LocalServer::Refuse(int port) {
   // A bound port that does not listen answers every connection with a reset, and no other program can take it.
   refuser_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  sockaddr_in address{.sin_family = AF_INET,
+                      .sin_port = htons(static_cast<std::uint16_t>(port)),
+                      .sin_addr = {htonl(INADDR_LOOPBACK)},
+                      .sin_zero = {}};
   socklen_t size = sizeof address;
-  if (refuser_ < 0 || bind(refuser_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+  if (refuser_ >= 0 && port != 0 && bind(refuser_, reinterpret_cast<sockaddr*>(&address), size) != 0) {
+    // Another program took the port meanwhile; one that is free will do, if the settings are told.
+    address.sin_port = 0;
+  }
+  if (refuser_ < 0 || (address.sin_port == 0 && bind(refuser_, reinterpret_cast<sockaddr*>(&address), size) != 0) ||
       getsockname(refuser_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
     throw std::runtime_error("Out of sockets");
   }
   const std::string local = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
   url_ = "http://" + local;
   roomsAddress_ = local;
+  refusing_ = this;
 }
 
 void LocalServer::Poll() {

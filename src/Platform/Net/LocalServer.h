@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Device/Files.h"
+
 namespace olvex {
 
 /// An olvex-server running as this process's child. It watches a socket whose other end only this process holds, so it
@@ -37,12 +39,19 @@ class LocalServer {
 
   /// Takes in what the server has told since; call it once a frame, after the network's answers are in.
   void Poll();
+  /// Tries again to start the server that the disk kept from starting, if there is one, at the same addresses.
+  static void Revive();
 
  private:
-  void ReadAddresses();
-  void Refuse();
+  /// Starts the child with `more` arguments. Without an address it has ended, with the disk's fault if it told one.
+  Files::WriteFault Start(const std::vector<std::string>& more);
+  /// Holds `port`, or else a free one.
+  void Refuse(int port);
   void Stop();
 
+  static inline LocalServer* refusing_ = nullptr;
+
+  Options options_;
   int child_ = 0;
   int line_ = -1;
   int refuser_ = -1;

@@ -8,7 +8,7 @@ namespace olvex::SaveFailure {
 namespace {
 
 class Notice final : public Component {
-  void Awake() override { StartTask(MessageBox::Show(MsgId::Message_FFFF0000)); }
+  void Awake() override { StartTask(MessageBox::Show(MessageBox::FailureMessage())); }
 };
 
 }  // namespace
