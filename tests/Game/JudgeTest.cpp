@@ -55,7 +55,12 @@ TEST_F(JudgeTest, ALongNoteLastsWhileItsFingerDoes) {
     TouchPhase phase;
     int lane;
   };
-  const std::pair<std::vector<Move>, const char*> cases[] = {
+  struct Case {
+    std::vector<Move> moves;
+    const char* counts;
+    int song = 1;
+  };
+  const Case cases[] = {
       {{}, "miss 2"},
       {{{0.385f, Began, 1}}, "miss 2"},
       {{{0.5f, Began, 1}}, "pjust 2"},
@@ -64,10 +69,13 @@ TEST_F(JudgeTest, ALongNoteLastsWhileItsFingerDoes) {
       {{{0.5f, Began, 1}, {1, Moved, 2}, {1.06f, Moved, 1}}, "pjust 2"},
       {{{0.5f, Began, 1}, {1, Moved, 2}, {1.1f, Moved, 1}}, "pjust 1 miss 1"},
       {{{0.5f, Began, 1}, {1.33f, Canceled, 1}}, "pjust 2"},
+      // One finger on both lanes: the lift misses the first, and the second has its grace a moment later.
+      {{{0.5f, Began, 3}, {1.36f, Ended, 3}}, "pjust 3 miss 1", 2},
   };
   Install(1, "0.5,n,1,n\n1.5,n,b,n");
-  for (const auto& [moves, counts] : cases) {
-    Start(1);
+  Install(2, "0.5,n,34,n\n1.5,n,de,n");
+  for (const auto& [moves, counts, song] : cases) {
+    Start(song);
     for (const Move& move : moves) Finger(move.clock, move.phase, move.lane);
     RunTo(1.7f);
     EXPECT_EQ(Counts(), counts) << moves.size();

@@ -92,8 +92,10 @@ void TimingJudge::Update() {
   effectTimer_ += Time::Delta();
   effectTrigger_ = effectTimer_ >= kSparkInterval;
   if (effectTrigger_) effectTimer_ = 0;
+  // A finger that held long notes in several lanes lets go of them one frame at a time, so those after the first
+  // still have their grace or their time off the lane.
   for (int lane = 0; lane < LANEMAX; ++lane) {
-    if (lanes_[lane].held) FollowLong(lane);
+    if (lanes_[lane].held && FollowLong(lane)) break;
   }
 }
 
@@ -128,7 +130,7 @@ void TimingJudge::SweepMisses(int lane) {
   }
 }
 
-void TimingJudge::FollowLong(int lane) {
+bool TimingJudge::FollowLong(int lane) {
   HeldLong& held = *lanes_[lane].held;
   const bool isAuto = SelectToGameDatas::Auto;
   const bool hasLifted = inputManager->LongEnded(held.fingID);
@@ -143,6 +145,7 @@ void TimingJudge::FollowLong(int lane) {
   } else if (!isAuto && (hasLifted || held.outTimer >= longOutTime)) {
     LongMiss(lane);
   }
+  return hasLifted;
 }
 
 void TimingJudge::CompleteLong(int lane, Judge judge, int gaugeBonus) {

@@ -76,7 +76,8 @@ class TimingJudge : public Component, public ScoreCard {
   float OffsetFrom(float time) const;
   void AutoPlay(int lane);
   void SweepMisses(int lane);
-  void FollowLong(int lane);
+  /// True when the finger lifted, which ends the look at held long notes for this frame.
+  bool FollowLong(int lane);
   void CompleteLong(int lane, Judge judge, int gaugeBonus);
   void LongMiss(int lane);
   Judge BestJudge() const { return lbJudge_ ? Judge::LimitBreakJust : Judge::PerfectJust; }
