@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Account/MyPage/tAdmobReward.h"
+#include "Account/User/MyUserData.h"
 #include "Common/InfoData/Grobal.h"
 #include "Common/System/Ssv3PlayerPlefs.h"
 #include "Common/Ui/Modal.h"
@@ -92,6 +93,26 @@ TEST_F(SongSelectScreen, RedrawingTheFoldersLeavesTheSongListAlone) {
   Browser().geneScrollView.Refresh();
   EXPECT_EQ(Browser().scrollView.scroller().Position(), position);
   EXPECT_EQ(Browser().scrollView.Items().data(), rows);
+}
+
+TEST_F(SongSelectScreen, TheFolderAverageHasNoLeadingOrLoneZero) {
+  const std::pair<std::optional<int>, const char*> cases[] = {{{}, ""}, {5'000, ".5"}, {995'000, "99.5"}};
+  for (const auto& [score, average] : cases) {
+    UserDataTable records;
+    for (const Difficulty eDiff : {Difficulty::Normal, Difficulty::Hard, Difficulty::Master, Difficulty::Insanity}) {
+      nlohmann::json charts = nlohmann::json::array();
+      for (const int id : {1, 2, 227}) {
+        if (score) charts.push_back({{"SongID", id}, {"Score", *score}, {"Medal", 1}});
+      }
+      records[SongPlayDataManager::GetPlayFabDataKey(SongPlayMode::Regular, eDiff)].Value = charts.dump();
+    }
+    MyUserData::cUser().cSongPlayDataMgr.SetPlayFabUserData(records);
+    stage.Load("SongSelect");
+    Listen(0.1);
+    const Text* shown = Scene::Find<Text>("Average");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetText(), average) << score.value_or(-1);
+  }
 }
 
 TEST_F(SongSelectScreen, AFingerMayRestOnStartButNotSlideOverIt) {

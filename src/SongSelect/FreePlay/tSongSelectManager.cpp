@@ -30,7 +30,7 @@ Difficulty DefaultDifficulty() {
 void ShowStatistics(const FreePlayPanels& panels, const FolderStatistics& of) {
   const std::array counts{of.Splus + of.S, of.AAA, of.AA, of.A, of.AJ, of.FC, of.EH, of.HA};
   for (size_t i = 0; i < counts.size(); ++i) panels.folderCounts[i]->SetText(NumberText(counts[i], "000"));
-  panels.folderInfoArc.SetText(NumberText(std::floor(of.Ach * 100) / 100, "##0.##"));
+  panels.folderInfoArc.SetText(NumberText(std::floor(of.Ach * 100) / 100, "###.##"));
 }
 
 }  // namespace
