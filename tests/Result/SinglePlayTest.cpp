@@ -192,6 +192,10 @@ TEST_F(SinglePlay, AChartLabPlayHasARecordOfItsOwnAndOwnsUpToAFailedSave) {
   LogIn();
   finish(900'000);
   stage.Shot("chart-lab-result");
+  // A lab chart is named in the strip, and neither labelled nor coloured as a difficulty.
+  EXPECT_EQ(TextOf("ChartName"), "Dice");
+  EXPECT_EQ(InView("Difficulty"), nullptr);
+  EXPECT_EQ(InView("Song")->Get<Shape>()->style.fill.At(0), ui::kLine);
   EXPECT_EQ(messages, 0);
   EXPECT_EQ(best(SongPlayMode::Regular, 5), 0);
   EXPECT_EQ(Charge(), 0);

@@ -1,5 +1,7 @@
 #include "Result/Frame/SongDataFrameController.h"
 
+#include <optional>
+
 #include "Common/Image/DifficultyAppearance.h"
 #include "Common/InfoData/ChartLabManager.h"
 #include "Common/InfoData/Grobal.h"
@@ -12,9 +14,10 @@ namespace {
 
 using JacketData = SongDataFrameController::JacketData;
 
-void Fill(const JacketData& slot, std::string_view songName, Color color) {
+/// Without `color` the frame keeps its own.
+void Fill(const JacketData& slot, std::string_view songName, std::optional<Color> color) {
   slot.frame.object().SetActive(true);
-  slot.frame.style.fill = color;
+  if (color) slot.frame.style.fill = *color;
   slot.jacket.SetSprite(SongData::GetJacket(songName));
 }
 
@@ -72,8 +75,10 @@ void SongDataFrameController::ShowSong(std::string_view title, std::string_view 
 
 void SongDataFrameController::ShowChartLab(std::string_view title, std::string_view songName,
                                            std::string_view chartName) const {
-  ShowHeading(title, DifficultyAppearance::DIFF_TEXT_CHARTLAB, DifficultyAppearance::COLOR_DIFF_CHARTLAB);
-  Fill(refs_.song, songName, DifficultyAppearance::COLOR_DIFF_CHARTLAB);
+  // A lab chart stands beside the difficulties, so it is named and not labelled or coloured as one.
+  refs_.cSongText.TextChangeAuto(title);
+  refs_.diffText.object().SetActive(false);
+  Fill(refs_.song, songName, std::nullopt);
   refs_.chartName.object().SetActive(true);
   refs_.chartName.text.SetText(chartName);
 }
