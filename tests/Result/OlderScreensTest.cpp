@@ -20,6 +20,7 @@ TEST_F(OlderScreens, TheSongResultSavesDamageAndProgressButUnlocksNothing) {
   Play::Boost = true;
   Played("FirstLight", Master, PlayModes::Normal, kFullCombo);
   Show(SceneName::OlderResult);
+  EXPECT_THAT(windows, testing::ElementsAre("BossWindow"));
   EXPECT_EQ(Record(SongPlayMode::Regular, 1).Medal, Medal::FullCombo);
   EXPECT_EQ(User().cBossDataMgr.GetBossTotalDamage("Ferrox"), 60);
   EXPECT_FALSE(User().cSongPlayCheck.IsSongPlay(26, Master));
@@ -36,12 +37,38 @@ TEST_F(OlderScreens, TheSongResultSavesDamageAndProgressButUnlocksNothing) {
   EventToGameDatas::ClearDamage = 33;
   Played("LastPhoton", Master, PlayModes::ExTrack, Scored(900'000));
   Show(SceneName::OlderResult);
-  EXPECT_THAT(windows, testing::ElementsAre("MissionWindow"));
+  EXPECT_THAT(windows, testing::ElementsAre("BossWindow"));
   EXPECT_EQ(User().cMissionDataMgr.GetMissionData("LastPhoton").Progress, 33);
   EXPECT_EQ(User().cBossDataMgr.GetBossTotalDamage("Ferrox"), 60);
   EXPECT_EQ(User().cPlayerDataMgr.cPlayerData.ExCount, 10);
   Press("Home");
   EXPECT_EQ(Scene::Name(), SceneName::SongSelect);
+}
+
+TEST_F(OlderScreens, TheSongResultWaitsForAChosenBossThatTheTableLacks) {
+  LogIn();
+  ySaveData::SaveBossName("Nobody", 0);
+  Played("FirstLight", Master, PlayModes::Normal, Scored(900'000));
+  stage.Load(SceneName::OlderResult);
+  EXPECT_NE(InView("BossWindow"), nullptr);
+  // The charge is the last thing that the result stores.
+  Until([this] { return proxy.Count("ExCount") > 0; });
+  stage.Wait(2.5);
+  EXPECT_NE(InView("Saving"), nullptr);
+  stage.Wait(1);
+  EXPECT_EQ(InView("Saving"), nullptr);
+}
+
+TEST_F(OlderScreens, OnlyALowScoreLightsTheLampsBeforeItsChargeIsStored) {
+  LogIn();
+  Store(User().cPlayerDataMgr.UpdateExCountAsync(3, 1));
+  proxy.Fail("ExCount");
+  for (const auto& [score, lit] : {std::pair{699'999, true}, {700'000, false}}) {
+    Played("FirstLight", Master, PlayModes::Normal, Scored(score));
+    Show(SceneName::OlderResult);
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(InView("Lamp3") != nullptr, lit) << score;
+  }
 }
 
 TEST_F(OlderScreens, TheChartLabResultCountsTheGaugeAndEndsItsWaitWhenTheSaveFails) {

@@ -40,7 +40,7 @@ void HitArea(Button& button, std::string name) { ui::HitArea(button).name = std:
 void BuildOlderResultScene(Scene& scene) {
   OlderPage layout(scene, Caption("Your play"), ResultPage::Retry::Offered);
   ResultInput& input = layout.AddInput(layout.AddScreen<tResultManager>(tResultManager::Widgets{
-      .bossObj = GaugeWindow(layout.page.root, "MissionWindow", "EX MISSION"),
+      .bossObj = GaugeWindow(layout.page.root, "BossWindow", "VS BOSS"),
       .exCounter = AddExLamps(layout.score, kExLampsPlace, layout.page.fade),
       .retryObj = layout.retryButton->object(),
   }));

@@ -13,6 +13,13 @@ namespace {
 
 bool IsExTrack() { return IsPlayMode(PlayModes::ExTrack); }
 
+/// A boss counts as chosen whether or not the table has it.
+bool IsBossChosen() { return ySaveData::LoadBossName() != ySaveData::kNoset; }
+
+int MissionProgress() {
+  return MyUserData::cUser().cMissionDataMgr.GetMissionData(SelectToGameDatas::SongDataName).Progress;
+}
+
 void LogReward(std::string_view unlockName) { Log::Debug("{}を解禁しようとするよ", unlockName); }
 
 }  // namespace
@@ -28,8 +35,14 @@ void tResultManager::Begin() {
   if (!IsExTrack()) boss_ = cBossInfoMgr_.FindBossInfo(ySaveData::LoadBossName());
   damage_ = PlayRewards::GetBossDamage(result.score, Played::Boost);
   BossDamage();
+  // One panel serves the boss and, in an EX track, the song's mission.
+  const GaugeWindow& panel = widgets_.bossObj;
+  panel.window.Title().SetText(IsExTrack() ? "EX MISSION" : "VS BOSS");
+  if (IsExTrack()) panel.SetMission(Played::SongDataName, MissionProgress());
+  if (IsBossChosen()) panel.window.Open();
   widgets_.retryObj.SetActive(!IsExTrack());
-  widgets_.exCounter.ExCountSet();
+  // Higher scores light the lamps only with the charge that the save flow stores.
+  if (result.score <= 699'999) widgets_.exCounter.ExCountSet();
 
   screen.song.ShowSong(Played::SongDisplayName, Played::SongDataName, Played::Lv, Played::Diffculty, Played::Ex);
   SetUp(Played::SongDataName, StoredBest(SongPlayMode::Regular, Played::Diffculty, Played::SongNumber()));
@@ -52,7 +65,7 @@ void tResultManager::BossDamage() const {
 
 Task<> tResultManager::SaveAndReveal() {
   const bool missionAdvanced = co_await SaveProcessAsync();
-  if (MyUserData::IsAutoLoginMode() && (boss_ != nullptr || IsExTrack())) co_await Delay(3);
+  if (MyUserData::IsAutoLoginMode() && (IsBossChosen() || IsExTrack())) co_await Delay(3);
   screen.loadingObj.SetActive(false);
   co_await RevealScore();
   if (missionAdvanced) co_await RunMissionGauge();
