@@ -308,6 +308,23 @@ TEST_F(CloudRecordsTest, TheScoreToolGetsEverySongButTheLast) {
             1);
 }
 
+TEST_F(CloudRecordsTest, TheScoreToolGetsTheScoresOfThePlayerWhoWasInWhenTheCopyWasAskedFor) {
+  ASSERT_TRUE(LogIn());
+  Run(Save(1, 990'000, Medal::FullCombo));
+  const test::FaultProxy proxy(net.server.Url());
+  net.settings.scoreToolUrl = proxy.Url();
+  Task<bool> copy = tScoreToolScoreUpload::UploadScoresDifficulty(id, Master);
+  // Someone else logs in before the copy's turn comes.
+  Run(PlayFabUser::RegisterPlayFabUserAsync("ren@example.org", kPassword, "Ren", 1));
+  ASSERT_TRUE(Run(MyUserData::Login("ren@example.org", kPassword, 1)) && Run(user.GetUserData(1)));
+  Run(Save(1, 500'000));
+
+  EXPECT_TRUE(Run(std::move(copy)));
+  EXPECT_EQ(
+      proxy.Count(fmt::format(R"({{"user_id":"{}","scores":[{{"music_id":1,"difficulty_id":2,"score":990000,)", id)),
+      1);
+}
+
 }  // namespace
 
 }  // namespace olvex

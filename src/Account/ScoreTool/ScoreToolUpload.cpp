@@ -25,6 +25,17 @@ std::string WithoutPin(std::string text, const std::string& pin) {
   return text;
 }
 
+Task<bool> SendScores(Json bulk) {
+  const HttpResponse response = co_await Post("score_bulk.php", bulk);
+  if (response.Ok()) {
+    Log::Debug("スコアUP完了Response: {}", response.body);
+  } else {
+    Log::Error("スコアUPError: {}", response.error);
+  }
+  Log::Debug("スコアUP処理終了");
+  co_return response.Ok();
+}
+
 }  // namespace
 
 Task<bool> tScoreToolUserUpload::UploadUserData(std::string userId, std::string pin, bool membership) {
@@ -46,15 +57,7 @@ Task<bool> tScoreToolScoreUpload::UploadScoresDifficulty(std::string userId, Dif
     scores.push_back(
         {{"music_id", song.songId}, {"difficulty_id", diff}, {"score", best.Score}, {"clear_status", best.Medal}});
   }
-  const Json bulk{{"user_id", userId}, {"scores", scores}};
-  const HttpResponse response = co_await Post("score_bulk.php", bulk);
-  if (response.Ok()) {
-    Log::Debug("スコアUP完了Response: {}", response.body);
-  } else {
-    Log::Error("スコアUPError: {}", response.error);
-  }
-  Log::Debug("スコアUP処理終了");
-  co_return response.Ok();
+  return SendScores({{"user_id", std::move(userId)}, {"scores", std::move(scores)}});
 }
 
 }  // namespace olvex

@@ -14,6 +14,7 @@ struct tScoreToolUserUpload {
 };
 
 struct tScoreToolScoreUpload {
+  /// The scores are those of the player's records at the call, whoever has logged in by the time they are sent.
   static Task<bool> UploadScoresDifficulty(std::string userId, Difficulty diff);
 };
 
