@@ -311,6 +311,29 @@ TEST(MultiPlayJourney, ALostConnectionLeadsToTheLobbyAndKeepsAFinishedPlay) {
   finisher.Do("until tappable Reconnect");
 }
 
+TEST(MultiPlayJourney, AnOwnerWhoseReturnIsLostWithTheConnectionIsToldAndGoesToTheLobby) {
+  World world;
+  const Party party(world, {"Mirei", "Kaito"});
+  Member& owner = party[0];
+  Meet(party);
+  GetReady(party);
+  StartPlay(party);
+  PlayTo(party, 5);
+  ReachResult(party);
+  party.Each([](Member& member) { member.Do("press Confirm"); });
+  party.Until(owner, [](Member& member) { return member.Sees("BackToRoom") && !member.Sees("BackBlocker"); });
+  EXPECT_TRUE(HasSaved(owner));
+
+  // The room never carries the return out.
+  kill(world.server.ProcessId(), SIGSTOP);
+  owner.Do("press BackToRoom");
+  world.server.Kill();
+  party.Until(owner, Reads("connection to the room was lost"));
+  DismissNotice(owner, "connection to the room was lost");
+  owner.Do("until tappable Reconnect");
+  EXPECT_EQ(owner.Scene(), "MultiPlayWaitingRoom");
+}
+
 TEST(MultiPlayJourney, AnotherDeviceCanNeitherSendThePlayerElsewhereNorMakeTheOwnersCallsAsAGuest) {
   using namespace protocol;
   World world;

@@ -50,7 +50,8 @@ Task<> MultiPlayResultController::MainProcessAsync() {
 
 Task<> MultiPlayResultController::ReturnToLobbyOnceAlone() {
   co_await NextFrame();
-  co_await WaitUntil([this] { return !Rooms().InRoom() && !isReturning_ && (isSaved_ || !HasPlay()); });
+  // The owner's return may still be lost with the connection, before the room has carried it out.
+  co_await WaitUntil([this] { return !Rooms().InRoom() && !isLeaving_ && (isSaved_ || !HasPlay()); });
   co_await LostRoom::ReturnToLobby(room_.warningBox, frame.fade, std::string(LostRoom::kConnectionLost));
 }
 
@@ -67,7 +68,7 @@ void MultiPlayResultController::Update() {
   room_.ownerMoveRoomButton.SetActive(isOwner);
   // OK waits for the save, which would take an earlier OK back.
   room_.guestOkButton.SetActive(takesPart && isSaved_ && !multiPlayResultUserTab_->isReady);
-  room_.leaveButton.SetActive(takesPart && isSaved_ && !isReturning_);
+  room_.leaveButton.SetActive(takesPart && isSaved_ && !isReturning_ && !isLeaving_);
   room_.roomMark.SetActive(!room_.leaveButton.IsActiveSelf());
   room_.waitingNote.SetActive(takesPart && isSaved_ && room_.cards.Children().empty());
   room_.hint.SetText(takesPart ? Hint() : "");
@@ -101,7 +102,7 @@ void MultiPlayResultController::MoveWaitingRoomMaster() {
 }
 
 void MultiPlayResultController::LeaveRoom() {
-  if (!isSaved_ || std::exchange(isReturning_, true)) return;
+  if (!isSaved_ || isReturning_ || std::exchange(isLeaving_, true)) return;
   Rooms().Disconnect();
   frame.fade.SceneChange(SceneName::MultiPlayWaitingRoom);
 }

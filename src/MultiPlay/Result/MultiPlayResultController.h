@@ -53,7 +53,10 @@ class MultiPlayResultController final : public ResultBase {
   Ref<MultiPlayResultUserTab> multiPlayResultUserTab_;
   bool isSaved_ = false;
   bool isResultDisplay_ = false;
+  /// The owner has asked the room to go back to the waiting room.
   bool isReturning_ = false;
+  /// This player has left the room of their own accord.
+  bool isLeaving_ = false;
 };
 
 }  // namespace olvex
