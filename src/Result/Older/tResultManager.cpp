@@ -64,7 +64,14 @@ void tResultManager::BossDamage() const {
 }
 
 Task<> tResultManager::SaveAndReveal() {
-  const bool missionAdvanced = co_await SaveProcessAsync();
+  bool missionAdvanced = false;
+  try {
+    missionAdvanced = co_await SaveProcessAsync();
+  } catch (const std::exception&) {
+    // A flow that breaks off still shows the result and its buttons, and the panel would cover them.
+    widgets_.bossObj.anim.SetTrigger("BossClose");
+    throw;
+  }
   if (MyUserData::IsAutoLoginMode() && (IsBossChosen() || IsExTrack())) co_await Delay(3);
   screen.loadingObj.SetActive(false);
   co_await RevealScore();
