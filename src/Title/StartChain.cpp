@@ -49,26 +49,18 @@ Task<> RegisterStatistics(TapText* prompt) {
 
 bool scoreToolUploading = false;
 
-Task<> UploadToScoreTool(Task<bool> user, Task<bool> master, Task<bool> insanity) {
-  const bool userSent = co_await std::move(user);
-  const bool masterSent = co_await std::move(master);
-  const bool insanitySent = co_await std::move(insanity);
+Task<> UploadToScoreTool(Task<bool> copy) {
   // What did not arrive is sent again at the next start.
-  if (userSent && masterSent && insanitySent) Preferences::SetInt("ScoreUpdate0307", 1);
+  if (co_await std::move(copy)) Preferences::SetInt("ScoreUpdate0307", 1);
   scoreToolUploading = false;
 }
 
 void UploadToScoreToolOnce() {
   if (Preferences::GetInt("ScoreUpdate0307") != 0 || std::exchange(scoreToolUploading, true)) return;
   Log::Info("スコアツールアップデート");
-  // All three are taken now from the one account, though the player may log in as someone else before they are sent.
-  const std::string& id = MyUserData::cUser().playfabId;
-  auto user = tScoreToolUserUpload::UploadUserData(id, Settings::Instance().scoreToolPin, false);
-  auto master = tScoreToolScoreUpload::UploadScoresDifficulty(id, Difficulty::Master);
-  auto insanity = tScoreToolScoreUpload::UploadScoresDifficulty(id, Difficulty::Insanity);
   // It must not end with the title screen.
   Scheduler::Instance().ProcessTasks().Start(
-      UploadToScoreTool(std::move(user), std::move(master), std::move(insanity)));
+      UploadToScoreTool(UploadScoreToolCopy(MyUserData::cUser().playfabId, Settings::Instance().scoreToolPin)));
 }
 
 Task<bool> LogIn(TapText* prompt) {

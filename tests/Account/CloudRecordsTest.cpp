@@ -311,18 +311,23 @@ TEST_F(CloudRecordsTest, TheScoreToolGetsEverySongButTheLast) {
 TEST_F(CloudRecordsTest, TheScoreToolGetsTheScoresOfThePlayerWhoWasInWhenTheCopyWasAskedFor) {
   ASSERT_TRUE(LogIn());
   Run(Save(1, 990'000, Medal::FullCombo));
+  Run(Save(1, 800'000, Medal::Clear, Insanity));
   const test::FaultProxy proxy(net.server.Url());
   net.settings.scoreToolUrl = proxy.Url();
-  Task<bool> copy = tScoreToolScoreUpload::UploadScoresDifficulty(id, Master);
+  Task<bool> copy = UploadScoreToolCopy(id, "0042");
   // Someone else logs in before the copy's turn comes.
   Run(PlayFabUser::RegisterPlayFabUserAsync("ren@example.org", kPassword, "Ren", 1));
   ASSERT_TRUE(Run(MyUserData::Login("ren@example.org", kPassword, 1)) && Run(user.GetUserData(1)));
   Run(Save(1, 500'000));
 
   EXPECT_TRUE(Run(std::move(copy)));
-  EXPECT_EQ(
-      proxy.Count(fmt::format(R"({{"user_id":"{}","scores":[{{"music_id":1,"difficulty_id":2,"score":990000,)", id)),
-      1);
+  EXPECT_EQ(proxy.Count(fmt::format(R"({{"user_id":"{}","pin":"0042")", id)), 1);
+  for (const auto& [difficulty, best] : {std::pair{2, 990'000}, {3, 800'000}}) {
+    EXPECT_EQ(proxy.Count(fmt::format(R"({{"user_id":"{}","scores":[{{"music_id":1,"difficulty_id":{},"score":{},)", id,
+                                      difficulty, best)),
+              1)
+        << difficulty;
+  }
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ Task<bool> SendScores(Json bulk) {
   co_return response.Ok();
 }
 
+Task<bool> InTurn(Task<bool> user, Task<bool> master, Task<bool> insanity) {
+  const bool userSent = co_await std::move(user);
+  const bool masterSent = co_await std::move(master);
+  const bool insanitySent = co_await std::move(insanity);
+  co_return userSent&& masterSent&& insanitySent;
+}
+
 }  // namespace
 
 Task<bool> tScoreToolUserUpload::UploadUserData(std::string userId, std::string pin, bool membership) {
@@ -58,6 +65,12 @@ Task<bool> tScoreToolScoreUpload::UploadScoresDifficulty(std::string userId, Dif
         {{"music_id", song.songId}, {"difficulty_id", diff}, {"score", best.Score}, {"clear_status", best.Medal}});
   }
   return SendScores({{"user_id", std::move(userId)}, {"scores", std::move(scores)}});
+}
+
+Task<bool> UploadScoreToolCopy(const std::string& userId, const std::string& pin) {
+  return InTurn(tScoreToolUserUpload::UploadUserData(userId, pin, false),
+                tScoreToolScoreUpload::UploadScoresDifficulty(userId, Difficulty::Master),
+                tScoreToolScoreUpload::UploadScoresDifficulty(userId, Difficulty::Insanity));
 }
 
 }  // namespace olvex

@@ -18,4 +18,8 @@ struct tScoreToolScoreUpload {
   static Task<bool> UploadScoresDifficulty(std::string userId, Difficulty diff);
 };
 
+/// The user record and then the Master and the Insanity scores, one after another, all three taken at the call from
+/// the player who is logged in. True when all three arrived.
+Task<bool> UploadScoreToolCopy(const std::string& userId, const std::string& pin);
+
 }  // namespace olvex
