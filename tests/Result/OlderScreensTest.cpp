@@ -52,7 +52,7 @@ TEST_F(OlderScreens, TheSongResultWaitsForAChosenBossThatTheTableLacks) {
   stage.Load(SceneName::OlderResult);
   EXPECT_NE(InView("BossWindow"), nullptr);
   // The charge is the last thing that the result stores.
-  Until([this] { return proxy.Count("ExCount") > 0; });
+  Until([] { return User().cPlayerDataMgr.cPlayerData.ExCount > 0; });
   stage.Wait(2.5);
   EXPECT_NE(InView("Saving"), nullptr);
   stage.Wait(1);
