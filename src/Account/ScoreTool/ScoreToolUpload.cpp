@@ -40,7 +40,7 @@ Task<bool> InTurn(Task<bool> user, Task<bool> master, Task<bool> insanity) {
   const bool userSent = co_await std::move(user);
   const bool masterSent = co_await std::move(master);
   const bool insanitySent = co_await std::move(insanity);
-  co_return userSent&& masterSent&& insanitySent;
+  co_return (userSent && masterSent && insanitySent);
 }
 
 }  // namespace
