@@ -37,13 +37,13 @@ struct Engine::Services {
   Services(const Options& options, std::vector<SceneEntry> scenes)
       : settings(options.configFile),
         files(options.dataDirectory),
-        secrets(options.mode == Mode::Player ? SecureStore::Mode::PreferKeyring : SecureStore::Mode::FileOnly),
         random(options.seed.value_or(std::random_device()())),
         screen(WindowFor(options)),
         pictures(Assets::Root(),
                  options.mode == Mode::HeadlessVirtualTime ? Pictures::Decoding::WhenDrawn : Pictures::Decoding::Early),
         audio(options.mode == Mode::Player || options.forcesSoundDevice ? AudioSystem::Output::Device
                                                                         : AudioSystem::Output::Virtual),
+        secrets(options.mode == Mode::Player ? SecureStore::Mode::PreferKeyring : SecureStore::Mode::FileOnly),
         scene(std::move(scenes)) {
     if (!options.serverUrl.empty()) settings.UseServer(options.serverUrl);
     if (!options.roomsAddress.empty()) settings.UseRooms(options.roomsAddress);
@@ -65,7 +65,6 @@ struct Engine::Services {
   Assets assets;
   Preferences preferences;
   Localization localization;
-  SecureStore secrets;
   Random random;
   std::optional<LocalServer> server;
   bool roomsFromServer = false;
@@ -77,6 +76,7 @@ struct Engine::Services {
   Pictures pictures;
   Scheduler scheduler;
   AudioSystem audio;
+  SecureStore secrets;
   RoomClient rooms;
   Scene scene;
   Pointer pointer;

@@ -6,6 +6,7 @@
 #include "Account/User/MyUserData.h"
 #include "Account/User/RateCalculation.h"
 #include "Common/InfoData/Grobal.h"
+#include "Common/MessageBox/MessageBox.h"
 #include "Common/System/DisplayModes.h"
 #include "Common/Ui/RewardedAd.h"
 #include "Download/DownloadScene.h"
@@ -65,7 +66,15 @@ void UploadToScoreToolOnce() {
 
 Task<bool> LogIn(TapText* prompt) {
   prompt->ChangedText(PrgId::Progress_0004);
-  if (!co_await MyUserData::OutLogin(0)) {
+  const auto remembered = co_await MyUserData::LoadCredentialAsync();
+  if (!remembered) {
+    // The start goes on as a guest's. The login stays remembered, for a start that can read it.
+    Log::Warning("The remembered login could not be read");
+    co_await MyUserData::DropUser();
+    co_await MessageBox::Show(MsgId::Message_00010020);
+    co_return true;
+  }
+  if (!co_await MyUserData::OutLogin(*remembered, 0)) {
     Log::Info("ログイン");
     co_return false;
   }

@@ -27,7 +27,7 @@ class TitleInput : public Component {
   void PassResetTap();
   void LightMode() { refs_.lightModeChange.ChangeLightMode(); }
   void CashDelete() { refs_.titleManager.CashClear(); }
-  void CashYes() { refs_.titleManager.CashYes(); }
+  void CashYes() { refs_.titleManager.StartTask(refs_.titleManager.CashYes()); }
   void CashNo() { refs_.titleManager.CashNo(); }
 
  private:

@@ -44,13 +44,18 @@ Task<> TitleManager::StartButtonOnClick() {
   refs_.tapText.ChangeDefaultMode();
 }
 
-void TitleManager::CashYes() {
+Task<> TitleManager::CashYes() {
   refs_.loadObj.SetActive(true);
   Preferences::DeleteAll();
-  SecureStore::DeleteAll();
+  // The keyring may first ask the player to unlock it.
+  const bool isForgotten = co_await SecureStore::DeleteAll();
   StartTask(MyUserData::DropUser());
   tTotalHighScoreManager::totalHighScores = {};
   refs_.cashDialogObj.Close();
+  if (!isForgotten) {
+    refs_.loadObj.SetActive(false);
+    co_await MessageBox::Show(MsgId::Message_00010030);
+  }
   TitleSceneManager::MoveScene();
 }
 

@@ -22,7 +22,7 @@ class TitleManager : public Component {
 
   void CashClear() { refs_.cashDialogObj.Open(); }
   /// Forgets every setting and the account.
-  void CashYes();
+  Task<> CashYes();
   void CashNo() { refs_.cashDialogObj.Close(); }
 
  private:

@@ -44,6 +44,7 @@ class CloudRecordsTest : public testing::Test {
     return net.loop.Run(std::move(task));
   }
   bool LogIn() { return Run(MyUserData::Login(kEmail, kPassword, 1)) && Run(user.GetUserData(1)); }
+  bool OutLogIn() { return Run(MyUserData::OutLogin(Run(MyUserData::LoadCredentialAsync()).value(), 1)); }
   Task<bool> Save(int songId, int score, Medal medal = Medal::Clear, Difficulty eDiff = Master) {
     return user.SaveScore(songId, score, eDiff, SongPlayMode::Regular, medal, false, 1);
   }
@@ -80,7 +81,7 @@ TEST_F(CloudRecordsTest, ADroppedPlayersSessionIsNotUsedAgain) {
 }
 
 TEST_F(CloudRecordsTest, OnlyAWorkingLoginIsRememberedAndAGuestSavesNothing) {
-  EXPECT_FALSE(Run(MyUserData::OutLogin(1)));
+  EXPECT_FALSE(OutLogIn());
   EXPECT_FALSE(Run(MyUserData::Login(kEmail, "a guess", 1)));
   EXPECT_FALSE(MyUserData::IsAutoLoginMode());
   EXPECT_TRUE(Run(Save(1, 900'000)));
@@ -88,10 +89,10 @@ TEST_F(CloudRecordsTest, OnlyAWorkingLoginIsRememberedAndAGuestSavesNothing) {
   EXPECT_EQ(StoredText(kMasterKey), "");
 
   ASSERT_TRUE(LogIn());
-  ASSERT_TRUE(Run(MyUserData::OutLogin(1)));
+  ASSERT_TRUE(OutLogIn());
   EXPECT_TRUE(user.isLogin());
   MyUserData::ChangedOutLoginMode(kEmail, "outdated");
-  EXPECT_FALSE(Run(MyUserData::OutLogin(1)));
+  EXPECT_FALSE(OutLogIn());
   EXPECT_FALSE(user.isLogin());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/System/ySaveData.h"
+#include "Support/TaskRunner.h"
 #include "Support/TestDevice.h"
 
 namespace olvex::ySaveData {
@@ -35,7 +36,7 @@ TEST_F(SaveDataTest, ChoosingABossClearsTheMission) {
 
 TEST_F(SaveDataTest, ThePasswordStaysOutOfThePreferences) {
   SaveData(PlayerPrefsValue::Password, "hunter-two");
-  EXPECT_EQ(LoadData(PlayerPrefsValue::Password, ""), "hunter-two");
+  EXPECT_EQ(test::TaskRunner().Run(LoadSecretAsync(PlayerPrefsValue::Password)), "hunter-two");
   EXPECT_FALSE(Preferences::HasKey("Password"));
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "Platform/Device/Sha256.h"
+#include "Support/TaskRunner.h"
 #include "Support/TestDevice.h"
 
 namespace olvex {
@@ -86,7 +87,7 @@ TEST_F(DeviceTest, DamagedPreferencesAreSetAside) {
 TEST_F(DeviceTest, ASecretSurvivesARestartAndIsUselessWithoutItsKey) {
   const auto readWith = [&](const char* key) {
     const SecureStore store(SecureStore::Mode::FileOnly, folder / key);
-    return SecureStore::Get("Password");
+    return test::TaskRunner().Run(SecureStore::Get("Password"));
   };
   {
     const SecureStore store(SecureStore::Mode::FileOnly, folder / "key");

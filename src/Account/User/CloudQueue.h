@@ -1,8 +1,7 @@
 #pragma once
 
-#include <list>
-
 #include "Platform/Task/Detach.h"
+#include "Platform/Task/Line.h"
 
 namespace olvex {
 
@@ -14,24 +13,13 @@ class CloudQueue {
   static Task<bool> Run(Task<bool> operation) { return Detach(RunInTurn(std::move(operation))); }
 
  private:
-  class Place {
-   public:
-    Place() { line_.push_back(this); }
-    Place(const Place&) = delete;
-    Place& operator=(const Place&) = delete;
-    ~Place() { line_.remove(this); }
-
-    bool IsFirst() const { return line_.front() == this; }
-
-   private:
-    static inline std::list<const Place*> line_;
-  };
-
   static Task<bool> RunInTurn(Task<bool> operation) {
-    const Place place;
-    co_await WaitUntil([&] { return place.IsFirst(); });
+    const Line::Place place(line_);
+    co_await place.Turn();
     co_return co_await operation;
   }
+
+  static inline Line line_;
 };
 
 }  // namespace olvex

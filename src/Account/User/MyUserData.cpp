@@ -31,9 +31,13 @@ UserController& MyUserData::cUser() {
 
 bool MyUserData::IsAutoLoginMode() { return ySaveData::LoadData(Key::AutoLoginMode, false); }
 
-std::string MyUserData::EmailAddress() { return ySaveData::LoadData(Key::Email, ""); }
-
-std::string MyUserData::Password() { return ySaveData::LoadData(Key::Password, ""); }
+Task<std::optional<MyUserData::Credential>> MyUserData::LoadCredentialAsync() {
+  auto email = co_await ySaveData::LoadSecretAsync(Key::Email);
+  if (!email) co_return std::nullopt;
+  auto password = co_await ySaveData::LoadSecretAsync(Key::Password);
+  if (!password) co_return std::nullopt;
+  co_return Credential{std::move(*email), std::move(*password)};
+}
 
 void MyUserData::ChangedOutLoginMode(std::string_view email, std::string_view password) {
   ySaveData::SaveData(Key::AutoLoginMode, true);
@@ -45,13 +49,13 @@ Task<bool> MyUserData::Login(std::string email, std::string password, int resend
   return Detach(RememberAfter(cUser().Login(email, password, resendNumber), email, password));
 }
 
-Task<bool> MyUserData::OutLogin(int resendNumber) {
+Task<bool> MyUserData::OutLogin(Credential remembered, int resendNumber) {
   if (!IsAutoLoginMode()) {
     Log::Error("自動ログインモードではないときに自動ログインモードをしようとした。");
     co_return false;
   }
   co_await DropUser();
-  co_return co_await cUser().Login(EmailAddress(), Password(), resendNumber);
+  co_return co_await cUser().Login(remembered.email, remembered.password, resendNumber);
 }
 
 Task<bool> MyUserData::DropUser() { return CloudQueue::Run(BecomeGuest()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,16 +14,21 @@ class MyUserData {
   /// Always the same object: a new login changes what it holds.
   static UserController& cUser();
 
+  struct Credential {
+    std::string email;
+    std::string password;
+  };
+
   static bool IsAutoLoginMode();
-  static std::string EmailAddress();
-  static std::string Password();
+  /// The remembered credential, whose parts are empty when absent. None when the device could not read it.
+  static Task<std::optional<Credential>> LoadCredentialAsync();
   /// Remembers the credential for the next start, without logging in.
   static void ChangedOutLoginMode(std::string_view email, std::string_view password);
 
   /// Remembers the credential if it works.
   static Task<bool> Login(std::string email, std::string password, int resendNumber);
-  /// Drops the current player and logs in with the remembered credential.
-  static Task<bool> OutLogin(int resendNumber);
+  /// Drops the current player and logs in with the remembered credential, which the caller has read.
+  static Task<bool> OutLogin(Credential remembered, int resendNumber);
   /// Makes the player a guest again, once the writes already asked for are done.
   static Task<bool> DropUser();
 };

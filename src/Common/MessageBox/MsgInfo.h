@@ -15,6 +15,9 @@ inline constexpr std::array kMsgTypeNames{"Information", "Warning", "Question", 
 enum class MsgId : std::uint32_t {
   /// This version is no longer accepted.
   Message_00010010 = 0x00010010,
+  /// The remembered login cannot be read from the keyring; it cannot be removed from there.
+  Message_00010020 = 0x00010020,
+  Message_00010030 = 0x00010030,
   /// Download {0} megabytes?
   Message_00020000 = 0x00020000,
   /// Registration: a field is empty; the passwords differ; the password is too short.

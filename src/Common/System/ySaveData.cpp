@@ -1,6 +1,7 @@
 #include "Common/System/ySaveData.h"
 
 #include <array>
+#include <cassert>
 
 #include "Platform/Device/SecureStore.h"
 
@@ -44,9 +45,13 @@ int LoadData(PlayerPrefsValue key, int defaultValue) { return Preferences::GetIn
 float LoadData(PlayerPrefsValue key, float defaultValue) { return Preferences::GetFloat(NameOf(key), defaultValue); }
 
 std::string LoadData(PlayerPrefsValue key, std::string_view defaultValue) {
-  if (!IsSecret(key)) return std::string(Preferences::GetString(NameOf(key), defaultValue));
-  const std::string secret = SecureStore::Get(NameOf(key));
-  return secret.empty() ? std::string(defaultValue) : secret;
+  assert(!IsSecret(key) && "a secret is read with LoadSecretAsync");
+  return std::string(Preferences::GetString(NameOf(key), defaultValue));
+}
+
+Task<std::optional<std::string>> LoadSecretAsync(PlayerPrefsValue key) {
+  assert(IsSecret(key));
+  return SecureStore::Get(std::string(NameOf(key)));
 }
 
 }  // namespace olvex::ySaveData

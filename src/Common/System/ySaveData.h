@@ -1,10 +1,12 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Common/System/Preference.h"
+#include "Platform/Task/Task.h"
 
 /// The player's device settings: `ySaveData::LoadNotesSpeed()`, `ySaveData::SaveNotesSpeed(7.5f)`. The keys are stored
 /// on players' devices, so their spelling must never change.
@@ -103,13 +105,16 @@ enum class PlayerPrefsValue {
   FastLateJudge,
 };
 
-/// Access by key. `Email` and `Password` live in the secure store and never among the preferences.
+/// Access by key. `Email` and `Password` live in the secure store and never among the preferences; they are saved like
+/// any text and read with `LoadSecretAsync`.
 void SaveData(PlayerPrefsValue key, int value);
 void SaveData(PlayerPrefsValue key, float value);
 void SaveData(PlayerPrefsValue key, std::string_view value);
 int LoadData(PlayerPrefsValue key, int defaultValue);
 float LoadData(PlayerPrefsValue key, float defaultValue);
 std::string LoadData(PlayerPrefsValue key, std::string_view defaultValue);
+/// `Email` or `Password`: empty when absent, none when the secure store could not read it.
+Task<std::optional<std::string>> LoadSecretAsync(PlayerPrefsValue key);
 
 // Templates, so that a string literal is not taken for a bool.
 void SaveData(PlayerPrefsValue key, std::same_as<bool> auto value) { SaveData(key, value ? 1 : 0); }

@@ -1,5 +1,6 @@
 #include "Platform/Device/SecureStore.h"
 
+#include "Platform/Core/Log.h"
 #include "Platform/Device/Files.h"
 #include "Platform/Device/Keyring.h"
 
@@ -9,30 +10,76 @@ SecureStore::SecureStore(Mode mode, const std::filesystem::path& keyFile)
     : usesKeyring_(mode == Mode::PreferKeyring),
       owner_(std::filesystem::weakly_canonical(Files::DataDirectory())),
       file_(Files::DataDirectory() / "credentials.bin",
-            keyFile.empty() ? Files::XdgDirectory("XDG_STATE_HOME", ".local/state") / "credentials.key" : keyFile) {}
+            keyFile.empty() ? Files::XdgDirectory("XDG_STATE_HOME", ".local/state") / "credentials.key" : keyFile),
+      erasedMark_(Files::DataDirectory() / "credentials.erased") {
+  if (usesKeyring_ && Files::Exists(erasedMark_)) Scheduler::Instance().ProcessTasks().Start(RemoveErasedInTurn());
+}
 
-std::string SecureStore::Get(std::string_view name) {
-  const SecureStore& store = Instance();
-  const std::string key(name);
-  // An entry is in the file only if the keyring did not take its latest value.
-  if (const auto entries = store.file_.Read(); entries.contains(key)) return entries.at(key);
-  return store.usesKeyring_ ? Keyring::Find(store.owner_, key) : "";
+Task<std::optional<std::string>> SecureStore::Get(std::string name) {
+  SecureStore& store = Instance();
+  const Line::Place place(store.keyringCalls_);
+  co_await place.Turn();
+  // An entry is in the file only if the keyring does not have its latest value.
+  if (const auto entries = store.file_.Read(); entries.contains(name)) co_return entries.at(name);
+  if (!store.usesKeyring_ || Files::Exists(store.erasedMark_)) co_return "";
+  if (store.keyringFailed_) co_return std::nullopt;
+  const auto entries = co_await Keyring::Find(store.owner_);
+  if (!entries) {
+    store.keyringFailed_ = true;
+    co_return std::nullopt;
+  }
+  co_return entries->contains(name) ? entries->at(name) : "";
 }
 
 void SecureStore::Set(std::string_view name, std::string_view secret) {
-  const SecureStore& store = Instance();
+  SecureStore& store = Instance();
   const std::string key(name);
   auto entries = store.file_.Read();
   entries.erase(key);
-  const bool inKeyring = store.usesKeyring_ && Keyring::Store(store.owner_, key, std::string(secret));
-  if (!inKeyring && !secret.empty()) entries[key] = secret;
+  if (!secret.empty()) entries[key] = secret;
   store.file_.Write(entries);
+  if (store.usesKeyring_) Scheduler::Instance().ProcessTasks().Start(store.HandToKeyring(key, std::string(secret)));
 }
 
-void SecureStore::DeleteAll() {
-  const SecureStore& store = Instance();
-  if (store.usesKeyring_) Keyring::Clear(store.owner_);
+Task<bool> SecureStore::DeleteAll() {
+  SecureStore& store = Instance();
   store.file_.Write({});
+  if (!store.usesKeyring_) co_return true;
+  Files::WritePrivate(store.erasedMark_, "");
+  co_return co_await store.RemoveErasedInTurn();
+}
+
+Task<> SecureStore::HandToKeyring(std::string name, std::string secret) {
+  const Line::Place place(keyringCalls_);
+  co_await place.Turn();
+  if (keyringFailed_ || !co_await RemoveErased()) co_return;
+  if (!co_await Keyring::Store(owner_, name, secret)) {
+    keyringFailed_ = true;
+    co_return;
+  }
+  // Unless the secret has changed again since, the file need not keep it.
+  auto entries = file_.Read();
+  if (const auto held = entries.find(name); held != entries.end() && held->second == secret) {
+    entries.erase(held);
+    file_.Write(entries);
+  }
+}
+
+Task<bool> SecureStore::RemoveErasedInTurn() {
+  const Line::Place place(keyringCalls_);
+  co_await place.Turn();
+  co_return co_await RemoveErased();
+}
+
+Task<bool> SecureStore::RemoveErased() {
+  if (!Files::Exists(erasedMark_)) co_return true;
+  if (!keyringFailed_ && co_await Keyring::Clear(owner_)) {
+    Files::Delete(erasedMark_);
+    co_return true;
+  }
+  keyringFailed_ = true;
+  Log::Warning("The keyring still holds an erased login, which is removed at the next start");
+  co_return false;
 }
 
 }  // namespace olvex

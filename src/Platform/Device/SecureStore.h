@@ -1,33 +1,49 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Platform/Core/Service.h"
 #include "Platform/Device/SealedFile.h"
+#include "Platform/Task/Line.h"
 
 namespace olvex {
 
-/// Named secrets of one data directory: in the system keyring or, where there is none, in an encrypted file.
+/// Named secrets of one data directory: in the system keyring or, where there is none, in an encrypted file. The
+/// keyring is asked one call at a time and off the main loop, so that an unlock prompt holds up no frame. Once it has
+/// failed, it is left alone for the rest of the run, so that a player who declined to unlock it is not asked again.
 class SecureStore : public Service<SecureStore> {
  public:
   enum class Mode { PreferKeyring, FileOnly };
 
   /// `keyFile` holds the file's key, apart from the data directory so that a copy of that gives nothing away. An empty
-  /// one stands for the default in the XDG state directory.
+  /// one stands for the default in the XDG state directory. With the keyring, the scheduler must exist already: an
+  /// erased login that the keyring kept is removed now.
   explicit SecureStore(Mode mode, const std::filesystem::path& keyFile = {});
 
-  /// Empty when absent.
-  static std::string Get(std::string_view name);
-  /// An empty `secret` forgets the entry.
+  /// Empty when absent; none when it could not be read, because the keyring is gone or stayed locked.
+  static Task<std::optional<std::string>> Get(std::string name);
+  /// Takes effect at once: the file holds the secret until the keyring has it. An empty `secret` forgets the entry.
   static void Set(std::string_view name, std::string_view secret);
-  static void DeleteAll();
+  /// Forgets every entry at once. False when the keyring kept its copies: they count for nothing from now on, and their
+  /// removal is tried again at every start until it succeeds.
+  static Task<bool> DeleteAll();
 
  private:
+  Task<> HandToKeyring(std::string name, std::string secret);
+  Task<bool> RemoveErasedInTurn();
+  /// For a call whose turn it is.
+  Task<bool> RemoveErased();
+
   bool usesKeyring_;
+  bool keyringFailed_ = false;
   std::string owner_;
   SealedFile file_;
+  /// Its presence says that the keyring still holds entries that were erased.
+  std::filesystem::path erasedMark_;
+  Line keyringCalls_;
 };
 
 }  // namespace olvex

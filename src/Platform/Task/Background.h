@@ -25,13 +25,28 @@ class OutsideWork {
 };
 
 /// Runs `job` on another thread and brings its result back to the main loop. For `Platform/` alone. The job must own
-/// everything it touches; cancelling the task waits for it.
-template <class Job>
-Task<std::invoke_result_t<Job>> InBackground(Job job) {
+/// everything it touches. Cancelling the task calls `callOff` on the main loop and then waits for the job, which
+/// `callOff` should therefore make short, as when it waits for the player.
+template <class Job, class CallOff>
+Task<std::invoke_result_t<Job>> InBackground(Job job, CallOff callOff) {
   auto result =
       std::async(std::launch::async, [job = std::move(job), work = OutsideWork()]() mutable { return job(); });
+  // Declared after the result, so that it ends first.
+  const struct CallingOff {
+    ~CallingOff() {
+      if (result.valid()) callOff();
+    }
+    decltype(result)& result;
+    CallOff& callOff;
+  } callingOff{result, callOff};
   co_await WaitUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   co_return result.get();
+}
+
+/// The same for a job that cannot be called off: cancelling the task waits for it.
+template <class Job>
+Task<std::invoke_result_t<Job>> InBackground(Job job) {
+  return InBackground(std::move(job), [] {});
 }
 
 }  // namespace olvex
