@@ -1,8 +1,10 @@
 #include "Support/ChildProcess.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -52,6 +54,12 @@ std::optional<std::string> ChildProcess::ReadLine() {
   return std::nullopt;
 }
 
+std::string ChildProcess::ReadAll() {
+  std::string text;
+  for (int byte = 0; (byte = getc_unlocked(output_.get())) != EOF;) text += static_cast<char>(byte);
+  return text;
+}
+
 int ChildProcess::Wait() {
   input_.reset();
   if (pid_ != 0) waitpid(std::exchange(pid_, 0), &status_, 0);
@@ -60,6 +68,21 @@ int ChildProcess::Wait() {
 
 int ChildProcess::Stop(int signal) {
   if (pid_ != 0) kill(pid_, signal);
+  return Wait();
+}
+
+std::optional<int> ChildProcess::Stop(int signal, double seconds) {
+  input_.reset();
+  if (pid_ != 0) kill(pid_, signal);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (pid_ != 0 && waitpid(pid_, &status_, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > limit) {
+      Stop(SIGKILL);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pid_ = 0;
   return Wait();
 }
 

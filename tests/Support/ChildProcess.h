@@ -21,10 +21,14 @@ class ChildProcess {
   void WriteLine(const std::string& line);
   /// None at the end of its output.
   std::optional<std::string> ReadLine();
+  /// Everything it writes until it ends.
+  std::string ReadAll();
   /// Ends its input and gives its exit status, or 128 plus the signal that ended it.
   int Wait();
   /// Sends a signal and waits.
   int Stop(int signal);
+  /// The same, but kills it and answers none if it has not ended after `seconds`.
+  std::optional<int> Stop(int signal, double seconds);
 
  private:
   int pid_ = 0;

@@ -5,9 +5,9 @@
 #include <sstream>
 
 namespace olvex::test {
-namespace {
-
 using nlohmann::json;
+
+namespace {
 
 bool HasName(const json& object, std::string_view name) {
   return ("/" + object["path"].get<std::string>()).ends_with("/" + std::string(name));
@@ -23,6 +23,44 @@ std::string TextsUnder(const json& dump, const std::string& path) {
 }
 
 }  // namespace
+
+json RunScript(std::string_view script, const std::function<json(const std::string&)>& ask) {
+  json answer;
+  std::istringstream lines{std::string(script)};
+  for (std::string line; std::getline(lines >> std::ws, line);) {
+    answer = ask(line);
+    if (answer["ok"]) continue;
+    throw std::runtime_error(line + ": " + answer["error"].get<std::string>() +
+                             "\nOn screen: " + TextsUnder(ask("dump"), ""));
+  }
+  return answer;
+}
+
+json FindIn(const json& dump, std::string_view name) {
+  for (const json& object : dump["objects"]) {
+    if (HasName(object, name)) return object;
+  }
+  return nullptr;
+}
+
+std::string TextIn(const json& dump, std::string_view name) {
+  const json object = FindIn(dump, name);
+  if (object.is_null()) return "(no " + std::string(name) + " is visible)";
+  return object.contains("text") ? object["text"].get<std::string>()
+                                 : TextsUnder(dump, object["path"].get<std::string>() + "/");
+}
+
+bool ReadsIn(const json& dump, std::string_view text) { return TextsUnder(dump, "").find(text) != std::string::npos; }
+
+void InstallSongs(const std::filesystem::path& dataDirectory) {
+  const std::filesystem::path blobs = BuildFolder() / "content/server/blobs";
+  std::filesystem::create_directories(dataDirectory / "Datas/sdFiles");
+  std::ifstream list(blobs / "filelist-min/FileList");
+  for (std::string path, size, digest; list >> path >> size >> digest;) {
+    const std::filesystem::path file = dataDirectory / "Datas" / path;
+    std::filesystem::create_symlink(blobs / "songdatas" / file.filename(), file);
+  }
+}
 
 Game::Game(std::vector<std::string> options, std::vector<std::string> launcher)
     : options_(std::move(options)), launcher_(std::move(launcher)) {
@@ -53,15 +91,7 @@ void Game::Quit() {
   EXPECT_EQ(process_->Wait(), 0);
 }
 
-void Game::InstallSongs() const {
-  const std::filesystem::path blobs = BuildFolder() / "content/server/blobs";
-  std::filesystem::create_directories(DataDirectory() / "Datas/sdFiles");
-  std::ifstream list(blobs / "filelist-min/FileList");
-  for (std::string path, size, digest; list >> path >> size >> digest;) {
-    const std::filesystem::path file = DataDirectory() / "Datas" / path;
-    std::filesystem::create_symlink(blobs / "songdatas" / file.filename(), file);
-  }
-}
+void Game::InstallSongs() const { test::InstallSongs(DataDirectory()); }
 
 void Game::Restart() {
   Quit();
@@ -82,33 +112,18 @@ json Game::Ask(const std::string& command) {
 }
 
 json Game::Do(std::string_view script) {
-  json answer;
-  std::istringstream lines{std::string(script)};
-  for (std::string line; std::getline(lines >> std::ws, line);) {
-    answer = Ask(line);
-    if (answer["ok"]) continue;
+  try {
+    return RunScript(script, [this](const std::string& command) { return Ask(command); });
+  } catch (const std::runtime_error&) {
     failed_ = true;
-    throw std::runtime_error(line + ": " + answer["error"].get<std::string>() +
-                             "\nOn screen: " + TextsUnder(Ask("dump"), ""));
+    throw;
   }
-  return answer;
 }
 
-json Game::Find(std::string_view name) {
-  const json dump = Dump();
-  for (const json& object : dump["objects"]) {
-    if (HasName(object, name)) return object;
-  }
-  return nullptr;
-}
+json Game::Find(std::string_view name) { return FindIn(Dump(), name); }
 
-std::string Game::TextOf(std::string_view name) {
-  const json object = Find(name);
-  if (object.is_null()) return "(no " + std::string(name) + " is visible)";
-  return object.contains("text") ? object["text"].get<std::string>()
-                                 : TextsUnder(Dump(), object["path"].get<std::string>() + "/");
-}
+std::string Game::TextOf(std::string_view name) { return TextIn(Dump(), name); }
 
-bool Game::Reads(std::string_view text) { return TextsUnder(Dump(), "").find(text) != std::string::npos; }
+bool Game::Reads(std::string_view text) { return ReadsIn(Dump(), text); }
 
 }  // namespace olvex::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,5 +54,17 @@ class Game {
   std::optional<ChildProcess> process_;
   bool failed_ = false;
 };
+
+/// Runs commands, one a line, through `ask`, and gives the last one's answer. A command that fails throws, with what is
+/// on screen.
+nlohmann::json RunScript(std::string_view script, const std::function<nlohmann::json(const std::string&)>& ask);
+/// The first visible object of a dump with that name or end of path; null when there is none.
+nlohmann::json FindIn(const nlohmann::json& dump, std::string_view name);
+/// The text of that object, or else the texts under it joined by "|".
+std::string TextIn(const nlohmann::json& dump, std::string_view name);
+/// Whether any visible text contains `text`.
+bool ReadsIn(const nlohmann::json& dump, std::string_view text);
+/// Puts the files that a first start would download in their place.
+void InstallSongs(const std::filesystem::path& dataDirectory);
 
 }  // namespace olvex::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Support/XServer.h"
+#include "journeys/World.h"
+
+namespace olvex::test {
+
+/// The real game in a real window on the test's X server, with no keyring unless `environment` names one.
+class GameWindow {
+ public:
+  GameWindow(const World& world, const XServer& display, const std::filesystem::path& dataDirectory,
+             std::vector<std::string> environment = {});
+
+  /// Clicks a canvas point, as an impatient player would, until the game has asked the server for `mark`.
+  bool ClickUntil(const World& world, float x, float y, std::string_view mark);
+  /// The pixels of the screen's rows from `top` down, in the server's own form.
+  std::string Picture(int top) const;
+
+  /// As the desktop does, and gives the exit status; none when it had not ended after `seconds`.
+  std::optional<int> Close(double seconds = 60);
+
+ private:
+  std::vector<std::string> environment_;
+  ChildProcess game_;
+};
+
+}  // namespace olvex::test

@@ -1,0 +1,169 @@
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "Support/SecretService.h"
+#include "journeys/DesktopGame.h"
+#include "journeys/GameWindow.h"
+
+namespace olvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// A desktop player's device, whose keyring each test makes as it needs it.
+class KeyringJourney : public testing::Test {
+ protected:
+  KeyringJourney() {
+    for (const std::string& variable : display.Environment()) Set(variable);
+    for (const char* variable : {"ALSOFT_DRIVERS=null", "LANGUAGE=", "LC_ALL=en_US.UTF-8"}) Set(variable);
+    Set("XDG_STATE_HOME=" + (home / "state").string());
+    InstallSongs(DataDirectory());
+  }
+
+  /// Makes the keyring, and points the game at it.
+  void UseKeyring(const std::string& promptDisplay) {
+    keyring.emplace(promptDisplay);
+    Set(keyring->BusVariable());
+  }
+
+  fs::path DataDirectory() const { return home / "data"; }
+  std::string Owner() const { return fs::weakly_canonical(DataDirectory()); }
+
+  /// Remembers the account's login as a registration does, and waits until the keyring has taken it.
+  void RememberLogin() {
+    DesktopGame game(world, DataDirectory());
+    game.Do("login " + account.email + " " + Account::kPassword);
+    for (int step = 0; step < 400 && keyring->Count(Owner()) < 2; ++step) game.Do("wait 0.05");
+    ASSERT_EQ(keyring->Count(Owner()), 2);
+  }
+
+  void ExpectToBeLoggedIn() {
+    DesktopGame game(world, DataDirectory());
+    game.Do("boot");
+    EXPECT_EQ(game.TextOf("UserName"), "Mirei");
+  }
+
+  World world;
+  Account account = world.Register("Mirei");
+  XServer display;
+  TempFolder home;
+  std::optional<SecretService> keyring;
+
+ private:
+  static void Set(const std::string& variable) {
+    const size_t equals = variable.find('=');
+    setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+  }
+};
+
+TEST_F(KeyringJourney, ARememberedLoginLivesInTheKeyringAloneAndSurvivesARestart) {
+  UseKeyring(display.Display());
+  RememberLogin();
+  EXPECT_EQ(keyring->Entry(Owner(), "Email"), account.email);
+  EXPECT_EQ(keyring->Entry(Owner(), "Password"), Account::kPassword);
+  EXPECT_FALSE(fs::exists(DataDirectory() / "credentials.bin"));
+  ExpectToBeLoggedIn();
+}
+
+enum class Unreadable { NoSecretService, PromptDeclined, PromptCannotBeShown };
+
+class UnreadableLogin : public KeyringJourney, public testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableLogin, IsToldOfAndTheStartGoesOnAsAGuestsUntilTheKeyringCanBeRead) {
+  UseKeyring(GetParam() == Unreadable::PromptCannotBeShown ? "" : display.Display());
+  RememberLogin();
+  GetParam() == Unreadable::NoSecretService ? keyring->Stop() : keyring->Lock();
+  std::atomic<int> declined = 0;
+  std::jthread decliner([&](const std::stop_token& stop) {
+    while (GetParam() == Unreadable::PromptDeclined && !stop.stop_requested()) {
+      if (SecretService::AnswerPrompt(display.Display(), false, 0.5)) ++declined;
+    }
+  });
+  {
+    DesktopGame game(world, DataDirectory());
+    // The second start of the run asks the keyring nothing.
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(start);
+      game.Do("press StartButton\nuntil object MessageBox/Error");
+      EXPECT_THAT(game.TextOf("MessageBox/Error"),
+                  HasSubstr("The saved login could not be read from the system keyring."));
+      game.Do("press Button1\nuntil scene Menu");
+      EXPECT_EQ(game.TextOf("UserName"), "GUEST");
+      game.Do("load Title");
+    }
+  }
+  decliner = {};
+  EXPECT_EQ(declined, GetParam() == Unreadable::PromptDeclined ? 1 : 0);
+  EXPECT_EQ(world.proxy.Count("/LoginWithEmailAddress"), 0);
+
+  keyring->Stop();
+  keyring->Start();
+  ExpectToBeLoggedIn();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, UnreadableLogin,
+                         testing::Values(Unreadable::NoSecretService, Unreadable::PromptDeclined,
+                                         Unreadable::PromptCannotBeShown));
+
+TEST_F(KeyringJourney, WhileTheKeyringWaitsForThePlayerTheWindowGoesOnAndCloses) {
+  UseKeyring(display.Display());
+  RememberLogin();
+  keyring->Lock();
+  GameWindow window(world, display, DataDirectory(), {keyring->BusVariable()});
+  ASSERT_TRUE(window.ClickUntil(world, 960, 400, "/filelist-min/"));
+  for (int second = 0; second < 60 && !SecretService::IsPromptShown(display.Display()); ++second) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  ASSERT_TRUE(SecretService::IsPromptShown(display.Display()));
+
+  // Below the prompt, the title's rings turn on.
+  constexpr int kBelowThePrompt = 200;
+  const std::string before = window.Picture(kBelowThePrompt);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_TRUE(window.Picture(kBelowThePrompt) != before) << "The screen stood still";
+  EXPECT_EQ(window.Close(10), 0);
+  EXPECT_EQ(world.proxy.Count("/LoginWithEmailAddress"), 0);
+}
+
+class LockedErase : public KeyringJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(LockedErase, RemovesTheLoginAfterTheUnlockOrSaysSoAndRemovesItAtTheNextStart) {
+  const bool unlocks = GetParam();
+  UseKeyring(display.Display());
+  RememberLogin();
+  keyring->Lock();
+  std::jthread player([&] { SecretService::AnswerPrompt(display.Display(), unlocks, 30); });
+  {
+    DesktopGame game(world, DataDirectory());
+    game.Do("press Setting\npress CashDelete\npress CashYes");
+    if (unlocks) {
+      for (int step = 0; step < 600 && game.Sees("CashDialog"); ++step) game.Do("wait 0.1");
+      EXPECT_FALSE(game.Sees("MessageBox"));
+      EXPECT_EQ(keyring->Count(Owner()), 0);
+      return;
+    }
+    game.Do("until object MessageBox/Error");
+    EXPECT_THAT(game.TextOf("MessageBox/Error"),
+                HasSubstr("The saved login could not be removed from the system keyring."));
+    game.Do("press Button1");
+    EXPECT_EQ(keyring->Count(Owner()), 2);
+  }
+
+  keyring->Stop();
+  keyring->Start();
+  DesktopGame game(world, DataDirectory());
+  for (int step = 0; step < 400 && keyring->Count(Owner()) > 0; ++step) game.Do("wait 0.05");
+  EXPECT_EQ(keyring->Count(Owner()), 0);
+  game.Do("boot");
+  EXPECT_EQ(game.TextOf("UserName"), "GUEST");
+  EXPECT_EQ(world.proxy.Count("/LoginWithEmailAddress"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnlockedOrDeclined, LockedErase, testing::Bool());
+
+}  // namespace
+}  // namespace olvex::test
