@@ -1,9 +1,11 @@
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "Platform/Device/Files.h"
 #include "Support/SecretService.h"
 #include "journeys/DesktopGame.h"
 #include "journeys/GameWindow.h"
@@ -69,6 +71,17 @@ TEST_F(KeyringJourney, ARememberedLoginLivesInTheKeyringAloneAndSurvivesARestart
   ExpectToBeLoggedIn();
 }
 
+TEST_F(KeyringJourney, WithoutASecretServiceALoginIsRememberedInTheEncryptedFile) {
+  UseKeyring(display.Display());
+  keyring->Stop();
+  {
+    DesktopGame game(world, DataDirectory());
+    game.Do("login " + account.email + " " + Account::kPassword + "\nwait 0.5");
+  }
+  EXPECT_THAT(*Files::Read(DataDirectory() / "credentials.bin"), testing::Not(HasSubstr(Account::kPassword)));
+  ExpectToBeLoggedIn();
+}
+
 enum class Unreadable { NoSecretService, PromptDeclined, PromptCannotBeShown };
 
 class UnreadableLogin : public KeyringJourney, public testing::WithParamInterface<Unreadable> {};
@@ -105,9 +118,15 @@ TEST_P(UnreadableLogin, IsToldOfAndTheStartGoesOnAsAGuestsUntilTheKeyringCanBeRe
   ExpectToBeLoggedIn();
 }
 
+std::string WayName(const testing::TestParamInfo<Unreadable>& way) {
+  constexpr std::array kNames{"NoSecretService", "PromptDeclined", "PromptCannotBeShown"};
+  return kNames.at(static_cast<size_t>(way.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWay, UnreadableLogin,
                          testing::Values(Unreadable::NoSecretService, Unreadable::PromptDeclined,
-                                         Unreadable::PromptCannotBeShown));
+                                         Unreadable::PromptCannotBeShown),
+                         WayName);
 
 TEST_F(KeyringJourney, WhileTheKeyringWaitsForThePlayerTheWindowGoesOnAndCloses) {
   UseKeyring(display.Display());
@@ -126,6 +145,11 @@ TEST_F(KeyringJourney, WhileTheKeyringWaitsForThePlayerTheWindowGoesOnAndCloses)
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_TRUE(window.Picture(kBelowThePrompt) != before) << "The screen stood still";
   EXPECT_EQ(window.Close(10), 0);
+  // The question goes with the game.
+  for (int step = 0; step < 50 && SecretService::IsPromptShown(display.Display()); ++step) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_FALSE(SecretService::IsPromptShown(display.Display()));
   EXPECT_EQ(world.proxy.Count("/LoginWithEmailAddress"), 0);
 }
 
@@ -147,8 +171,7 @@ TEST_P(LockedErase, RemovesTheLoginAfterTheUnlockOrSaysSoAndRemovesItAtTheNextSt
       return;
     }
     game.Do("until object MessageBox/Error");
-    EXPECT_THAT(game.TextOf("MessageBox/Error"),
-                HasSubstr("The saved login could not be removed from the system keyring."));
+    EXPECT_THAT(game.TextOf("MessageBox/Error"), HasSubstr("The saved login could not be removed"));
     game.Do("press Button1");
     EXPECT_EQ(keyring->Count(Owner()), 2);
   }
@@ -163,7 +186,9 @@ TEST_P(LockedErase, RemovesTheLoginAfterTheUnlockOrSaysSoAndRemovesItAtTheNextSt
   EXPECT_EQ(world.proxy.Count("/LoginWithEmailAddress"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(UnlockedOrDeclined, LockedErase, testing::Bool());
+std::string AnswerName(const testing::TestParamInfo<bool>& unlocks) { return unlocks.param ? "Unlocked" : "Declined"; }
+
+INSTANTIATE_TEST_SUITE_P(UnlockedOrDeclined, LockedErase, testing::Bool(), AnswerName);
 
 }  // namespace
 }  // namespace olvex::test

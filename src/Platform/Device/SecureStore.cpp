@@ -12,7 +12,7 @@ SecureStore::SecureStore(Mode mode, const std::filesystem::path& keyFile)
       file_(Files::DataDirectory() / "credentials.bin",
             keyFile.empty() ? Files::XdgDirectory("XDG_STATE_HOME", ".local/state") / "credentials.key" : keyFile),
       erasedMark_(Files::DataDirectory() / "credentials.erased") {
-  if (usesKeyring_ && Files::Exists(erasedMark_)) Scheduler::Instance().ProcessTasks().Start(RemoveErasedInTurn());
+  if (usesKeyring_ && Files::Exists(erasedMark_)) Scheduler::Instance().ProcessTasks().Start(EraseKeyringInTurn());
 }
 
 Task<std::optional<std::string>> SecureStore::Get(std::string name) {
@@ -45,8 +45,9 @@ Task<bool> SecureStore::DeleteAll() {
   SecureStore& store = Instance();
   store.file_.Write({});
   if (!store.usesKeyring_) co_return true;
+  // Marked first, so that a removal that does not end in this run is finished at a later start.
   Files::WritePrivate(store.erasedMark_, "");
-  co_return co_await store.RemoveErasedInTurn();
+  co_return co_await store.EraseKeyringInTurn();
 }
 
 Task<> SecureStore::HandToKeyring(std::string name, std::string secret) {
@@ -65,14 +66,13 @@ Task<> SecureStore::HandToKeyring(std::string name, std::string secret) {
   }
 }
 
-Task<bool> SecureStore::RemoveErasedInTurn() {
+Task<bool> SecureStore::EraseKeyringInTurn() {
   const Line::Place place(keyringCalls_);
   co_await place.Turn();
-  co_return co_await RemoveErased();
+  co_return co_await EraseKeyring();
 }
 
-Task<bool> SecureStore::RemoveErased() {
-  if (!Files::Exists(erasedMark_)) co_return true;
+Task<bool> SecureStore::EraseKeyring() {
   if (!keyringFailed_ && co_await Keyring::Clear(owner_)) {
     Files::Delete(erasedMark_);
     co_return true;
@@ -80,6 +80,11 @@ Task<bool> SecureStore::RemoveErased() {
   keyringFailed_ = true;
   Log::Warning("The keyring still holds an erased login, which is removed at the next start");
   co_return false;
+}
+
+Task<bool> SecureStore::RemoveErased() {
+  if (!Files::Exists(erasedMark_)) co_return true;
+  co_return co_await EraseKeyring();
 }
 
 }  // namespace olvex

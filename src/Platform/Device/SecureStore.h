@@ -33,8 +33,10 @@ class SecureStore : public Service<SecureStore> {
 
  private:
   Task<> HandToKeyring(std::string name, std::string secret);
-  Task<bool> RemoveErasedInTurn();
-  /// For a call whose turn it is.
+  Task<bool> EraseKeyringInTurn();
+  /// These two for a call whose turn it is.
+  Task<bool> EraseKeyring();
+  /// Erases what the keyring holds if an erase did not finish.
   Task<bool> RemoveErased();
 
   bool usesKeyring_;
