@@ -25,6 +25,8 @@ olvex_dependency(sodium libsodium)
 olvex_dependency(sqlite sqlite3)
 olvex_dependency(text freetype2 harfbuzz fontconfig)
 olvex_dependency(vorbis vorbisfile vorbisenc vorbis ogg)
+# The tests close a real window as its desktop would.
+olvex_dependency(x11 x11)
 
 olvex_dependency(spdlog spdlog)
 target_compile_definitions(dep::spdlog INTERFACE SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)

@@ -72,8 +72,12 @@ int ChildProcess::Stop(int signal) {
 }
 
 std::optional<int> ChildProcess::Stop(int signal, double seconds) {
-  input_.reset();
   if (pid_ != 0) kill(pid_, signal);
+  return Wait(seconds);
+}
+
+std::optional<int> ChildProcess::Wait(double seconds) {
+  input_.reset();
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (pid_ != 0 && waitpid(pid_, &status_, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > limit) {

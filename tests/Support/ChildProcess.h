@@ -29,6 +29,8 @@ class ChildProcess {
   int Stop(int signal);
   /// The same, but kills it and answers none if it has not ended after `seconds`.
   std::optional<int> Stop(int signal, double seconds);
+  /// Waits for it to end by itself, or kills it and answers none after `seconds`.
+  std::optional<int> Wait(double seconds);
 
  private:
   int pid_ = 0;

@@ -2,6 +2,10 @@
 
 #include <csignal>
 
+#include <X11/Xlib.h>
+
+#include "Platform/Core/Handle.h"
+
 namespace olvex::test {
 namespace {
 
@@ -20,7 +24,8 @@ std::uint32_t Field(const std::string& header, int index) {
 
 GameWindow::GameWindow(const World& world, const XServer& display, const std::filesystem::path& dataDirectory,
                        std::vector<std::string> environment)
-    : environment_(Joined(Joined(display.Environment(), {"ALSOFT_DRIVERS=null", "DBUS_SESSION_BUS_ADDRESS=disabled:",
+    : display_(display.Display()),
+      environment_(Joined(Joined(display.Environment(), {"ALSOFT_DRIVERS=null", "DBUS_SESSION_BUS_ADDRESS=disabled:",
                                                          "XDG_STATE_HOME=" + (dataDirectory / "state").string()}),
                           environment)),
       game_({BuildFolder() / "bin/olvex", "--data-dir", dataDirectory, "--server", world.proxy.Url()}, environment_) {}
@@ -45,5 +50,22 @@ std::string GameWindow::Picture(int top) const {
 }
 
 std::optional<int> GameWindow::Close(double seconds) { return game_.Stop(SIGTERM, seconds); }
+
+std::optional<int> GameWindow::CloseWindow(double seconds) {
+  ChildProcess search({"xdotool", "search", "--classname", "olvex"}, environment_);
+  const Handle<Display, XCloseDisplay> display(XOpenDisplay(display_.c_str()));
+  while (const auto window = search.ReadLine()) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(*window);
+    event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display.get(), event.xclient.window, False, NoEventMask, &event);
+  }
+  XFlush(display.get());
+  return game_.Wait(seconds);
+}
 
 }  // namespace olvex::test

@@ -16,10 +16,13 @@ class GameWindow {
   /// The pixels of the screen's rows from `top` down, in the server's own form.
   std::string Picture(int top) const;
 
-  /// As the desktop does, and gives the exit status; none when it had not ended after `seconds`.
+  /// As the desktop does when it logs out, and gives the exit status; none when it had not ended after `seconds`.
   std::optional<int> Close(double seconds = 60);
+  /// As the window's close button does, with the same answer.
+  std::optional<int> CloseWindow(double seconds);
 
  private:
+  std::string display_;
   std::vector<std::string> environment_;
   ChildProcess game_;
 };

@@ -98,16 +98,15 @@ TEST_P(UnreadableLogin, IsToldOfAndTheStartGoesOnAsAGuestsUntilTheKeyringCanBeRe
   });
   {
     DesktopGame game(world, DataDirectory());
-    // The second start of the run asks the keyring nothing.
-    for (int start = 1; start <= 2; ++start) {
-      SCOPED_TRACE(start);
-      game.Do("press StartButton\nuntil object MessageBox/Error");
-      EXPECT_THAT(game.TextOf("MessageBox/Error"),
-                  HasSubstr("The saved login could not be read from the system keyring."));
-      game.Do("press Button1\nuntil scene Menu");
-      EXPECT_EQ(game.TextOf("UserName"), "GUEST");
-      game.Do("load Title");
-    }
+    game.Do("press StartButton\nuntil object MessageBox/Error");
+    EXPECT_THAT(game.TextOf("MessageBox/Error"),
+                HasSubstr("The saved login could not be read from the system keyring."));
+    game.Do("press Button1\nuntil scene Menu");
+    EXPECT_EQ(game.TextOf("UserName"), "GUEST");
+    // The rest of the run is a guest's, who may log in on My Page, and whose next start asks the keyring nothing.
+    game.Do("press MenuButton\npress MyPageButton\nwait 0.3");
+    EXPECT_TRUE(game.Sees("LoginWindowButton"));
+    game.Do("load Title\npress StartButton\nuntil scene Menu");
   }
   decliner = {};
   EXPECT_EQ(declined, GetParam() == Unreadable::PromptDeclined ? 1 : 0);
@@ -144,7 +143,7 @@ TEST_F(KeyringJourney, WhileTheKeyringWaitsForThePlayerTheWindowGoesOnAndCloses)
   const std::string before = window.Picture(kBelowThePrompt);
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_TRUE(window.Picture(kBelowThePrompt) != before) << "The screen stood still";
-  EXPECT_EQ(window.Close(10), 0);
+  EXPECT_EQ(window.CloseWindow(10), 0);
   // The question goes with the game.
   for (int step = 0; step < 50 && SecretService::IsPromptShown(display.Display()); ++step) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

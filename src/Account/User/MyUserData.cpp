@@ -29,7 +29,11 @@ UserController& MyUserData::cUser() {
   return user;
 }
 
-bool MyUserData::IsAutoLoginMode() { return ySaveData::LoadData(Key::AutoLoginMode, false); }
+bool MyUserData::IsAutoLoginMode() {
+  // A login that cannot be read in this run leaves the player a guest until the next start.
+  return ySaveData::LoadData(Key::AutoLoginMode, false) && !ySaveData::IsSecretUnreadable(Key::Email) &&
+         !ySaveData::IsSecretUnreadable(Key::Password);
+}
 
 Task<std::optional<MyUserData::Credential>> MyUserData::LoadCredentialAsync() {
   auto email = co_await ySaveData::LoadSecretAsync(Key::Email);

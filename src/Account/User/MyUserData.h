@@ -19,6 +19,7 @@ class MyUserData {
     std::string password;
   };
 
+  /// The device remembers an account whose login this run can still read.
   static bool IsAutoLoginMode();
   /// The remembered credential, whose parts are empty when absent. None when the device could not read it.
   static Task<std::optional<Credential>> LoadCredentialAsync();

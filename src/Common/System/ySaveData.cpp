@@ -54,4 +54,9 @@ Task<std::optional<std::string>> LoadSecretAsync(PlayerPrefsValue key) {
   return SecureStore::Get(std::string(NameOf(key)));
 }
 
+bool IsSecretUnreadable(PlayerPrefsValue key) {
+  assert(IsSecret(key));
+  return SecureStore::IsUnreadable(NameOf(key));
+}
+
 }  // namespace olvex::ySaveData

@@ -31,6 +31,11 @@ Task<std::optional<std::string>> SecureStore::Get(std::string name) {
   co_return entries->contains(name) ? entries->at(name) : "";
 }
 
+bool SecureStore::IsUnreadable(std::string_view name) {
+  const SecureStore& store = Instance();
+  return store.keyringFailed_ && !Files::Exists(store.erasedMark_) && !store.file_.Read().contains(std::string(name));
+}
+
 void SecureStore::Set(std::string_view name, std::string_view secret) {
   SecureStore& store = Instance();
   const std::string key(name);

@@ -25,6 +25,8 @@ class SecureStore : public Service<SecureStore> {
 
   /// Empty when absent; none when it could not be read, because the keyring is gone or stayed locked.
   static Task<std::optional<std::string>> Get(std::string name);
+  /// Whether `Get` would answer none at once, for the keyring has already failed in this run.
+  static bool IsUnreadable(std::string_view name);
   /// Takes effect at once: the file holds the secret until the keyring has it. An empty `secret` forgets the entry.
   static void Set(std::string_view name, std::string_view secret);
   /// Forgets every entry at once. False when the keyring kept its copies: they count for nothing from now on, and their
