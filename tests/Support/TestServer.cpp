@@ -37,6 +37,8 @@ void TestServer::Kill() {
 
 void TestServer::Restart() {
   process_.emplace(options_);
+  url_ = process_->Url();
+  roomsAddress_ = process_->RoomsAddress();
   if (!Settings::Exists()) return;
   Settings::Instance().UseServer(Url());
   Settings::Instance().UseRooms(RoomsAddress());

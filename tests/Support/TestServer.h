@@ -15,8 +15,9 @@ class TestServer {
   /// Without a `content` folder it serves an empty one of its own, which `PutContent` fills.
   explicit TestServer(const std::filesystem::path& content = {}, std::vector<std::string> extraArguments = {});
 
-  const std::string& Url() const { return process_->Url(); }
-  const std::string& RoomsAddress() const { return process_->RoomsAddress(); }
+  /// After `Kill` these still name the dead server, as they do for a client that was talking to it.
+  const std::string& Url() const { return url_; }
+  const std::string& RoomsAddress() const { return roomsAddress_; }
   int ProcessId() const { return process_->ProcessId(); }
   const std::filesystem::path& DatabaseFile() const { return options_.database; }
 
@@ -35,6 +36,8 @@ class TestServer {
   TempFolder folder_;
   LocalServer::Options options_;
   std::optional<LocalServer> process_;
+  std::string url_;
+  std::string roomsAddress_;
 };
 
 }  // namespace olvex::test
