@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 #include <csignal>
 #include <iostream>
@@ -47,7 +48,8 @@ CLI::App& AddServe(CLI::App& app, ServerOptions& options, bool& untilInputEnds) 
   serve.add_option("--outbox", options.mail.outbox,
                    "Where mails go without a command (default: outbox/ beside the database)");
   serve.add_flag("--until-input-ends", untilInputEnds,
-                 "Stop when standard input is closed, and tell a full or read-only disk on standard output");
+                 "Stop when standard input is closed, and tell a full or read-only disk or a damaged database on "
+                 "standard output");
   return serve;
 }
 
@@ -86,7 +88,8 @@ void Serve(ServerOptions options, bool untilInputEnds) {
     WatchDiskFaults([](DiskFault fault) {
       static std::mutex output;
       const std::scoped_lock lock(output);
-      std::cout << (fault == DiskFault::Full ? R"({"fault":"full"})" : R"({"fault":"read-only"})") << std::endl;
+      constexpr std::array kLines{R"({"fault":"full"})", R"({"fault":"read-only"})", R"({"fault":"damaged"})"};
+      std::cout << kLines.at(static_cast<size_t>(fault)) << std::endl;
     });
   }
   Server server(loop, options);

@@ -24,6 +24,7 @@ std::optional<DiskFault> DiskFaultOf(sqlite3* connection) {
   // A file that the system lets this process read only is opened for reading, and fails at the first write.
   const bool readOnly = sqlite3_db_readonly(connection, "main") == 1;
   if (kind == SQLITE_FULL) return DiskFault::Full;
+  if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB) return DiskFault::Damaged;
   // The plain code is also what a connection that is meant for queries only gets for a write.
   if (kind == SQLITE_READONLY)
     return code != SQLITE_READONLY || readOnly ? std::optional(DiskFault::ReadOnly) : std::nullopt;

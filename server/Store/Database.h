@@ -13,8 +13,8 @@ struct sqlite3_stmt;
 
 namespace olvex::server {
 
-/// Why the disk refused the database.
-enum class DiskFault { Full, ReadOnly };
+/// Why the disk refused the database, or why the database file cannot be used.
+enum class DiskFault { Full, ReadOnly, Damaged };
 
 /// Sets what is told, on whichever thread met it, each time the disk refuses the database. Set it before any database
 /// opens.

@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "App/CommandLine.h"
+#include "Platform/Net/LocalServer.h"
 #include "Platform/Window/Desktop.h"
 
 int main(int argc, char** argv) {
@@ -9,7 +10,9 @@ int main(int argc, char** argv) {
   AddGameOptions(command, options);
   return RunCommand(command, argc, argv, [&] {
     SystemDesktop desktop;
-    Application(options).Run();
-    return 0;
+    Application game(options);
+    game.Run();
+    // A script that started the game learns that it could not be played.
+    return LocalServer::DamagedDatabase() ? 2 : 0;
   });
 }

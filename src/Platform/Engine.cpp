@@ -48,7 +48,10 @@ struct Engine::Services {
     if (!options.serverUrl.empty()) settings.UseServer(options.serverUrl);
     if (!options.roomsAddress.empty()) settings.UseRooms(options.roomsAddress);
     if (!settings.serverUrl.empty()) return;
-    server.emplace(LocalServer::ForGame(Files::DataDirectory()));
+    auto ownServer = LocalServer::ForGame(Files::DataDirectory());
+    // The window tells the player of a damaged database; a headless game has only its error to say it.
+    ownServer.outlivesDamage = options.mode == Mode::Player;
+    server.emplace(ownServer);
     roomsFromServer = settings.roomsAddress.empty();
     FollowServer();
   }

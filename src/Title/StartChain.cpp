@@ -71,7 +71,7 @@ Task<bool> LogIn(TapText* prompt) {
     // The start goes on as a guest's. The login stays remembered, for a start that can read it.
     Log::Warning("The remembered login could not be read");
     co_await MyUserData::DropUser();
-    co_await MessageBox::Show(MsgId::Message_00010020);
+    co_await MessageBox::Show(MyUserData::IsKeyringUnreadable() ? MsgId::Message_00010020 : MsgId::Message_00010040);
     co_return true;
   }
   if (!co_await MyUserData::OutLogin(*remembered, 0)) {

@@ -8,6 +8,7 @@
 #include "Platform/Device/Files.h"
 #include "Platform/Device/Preferences.h"
 #include "Platform/Device/SecureStore.h"
+#include "Platform/Net/LocalServer.h"
 #include "Platform/Window/Screen.h"
 #include "Title/StartChain.h"
 #include "Title/VersionManager.h"
@@ -22,6 +23,12 @@ void TitleManager::Awake() {
   if (std::exchange(init, true)) Log::Debug("2回目");
   titleBGM.TitleMusicPlayFrist();
   refs_.startTapButton.OnTap(*this, &TitleManager::StartButtonOnClick);
+  if (LocalServer::DamagedDatabase()) StartTask(TellDamagedRecords());
+}
+
+Task<> TitleManager::TellDamagedRecords() {
+  if (const auto file = LocalServer::DamagedDatabase())
+    co_await MessageBox::Show(MsgId::Message_FFFF0003, {file->string()});
 }
 
 Task<> TitleManager::StartButtonOnClick() {
@@ -38,7 +45,11 @@ Task<> TitleManager::StartButtonOnClick() {
   if (outcome == StartOutcome::Started) co_return;
 
   refs_.loadObj.SetActive(false);
-  co_await MessageBox::Show(outcome == StartOutcome::Failed ? MessageBox::FailureMessage() : MsgId::Message_00010010);
+  if (LocalServer::DamagedDatabase()) {
+    co_await TellDamagedRecords();
+  } else {
+    co_await MessageBox::Show(outcome == StartOutcome::Failed ? MessageBox::FailureMessage() : MsgId::Message_00010010);
+  }
   if (outcome == StartOutcome::VersionNotValid) AppStore::OpenStore();
   isLoading_ = false;
   refs_.tapText.ChangeDefaultMode();

@@ -27,6 +27,8 @@ class TitleManager : public Component {
 
  private:
   void Awake() override;
+  /// Names the records file that keeps the game's own server from starting.
+  Task<> TellDamagedRecords();
 
   static inline bool init = false;
 

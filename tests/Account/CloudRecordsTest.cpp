@@ -44,7 +44,10 @@ class CloudRecordsTest : public testing::Test {
     return net.loop.Run(std::move(task));
   }
   bool LogIn() { return Run(MyUserData::Login(kEmail, kPassword, 1)) && Run(user.GetUserData(1)); }
-  bool OutLogIn() { return Run(MyUserData::OutLogin(Run(MyUserData::LoadCredentialAsync()).value(), 1)); }
+  bool OutLogIn() {
+    const auto remembered = Run(MyUserData::LoadCredentialAsync());
+    return remembered && Run(MyUserData::OutLogin(*remembered, 1));
+  }
   Task<bool> Save(int songId, int score, Medal medal = Medal::Clear, Difficulty eDiff = Master) {
     return user.SaveScore(songId, score, eDiff, SongPlayMode::Regular, medal, false, 1);
   }

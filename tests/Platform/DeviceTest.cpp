@@ -96,7 +96,8 @@ TEST_F(DeviceTest, ASecretSurvivesARestartAndIsUselessWithoutItsKey) {
   }
   EXPECT_EQ(readWith("key"), "hunter-two");
   Files::Write(folder / "other", std::string(32, 'k'));
-  EXPECT_EQ(readWith("other"), "");
+  EXPECT_EQ(readWith("other"), std::nullopt);
+  EXPECT_EQ(readWith("lost"), std::nullopt);
   for (const fs::path& file : {folder / "key", folder / "data/credentials.bin"}) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(*Files::Read(file), testing::Not(testing::HasSubstr("hunter")));

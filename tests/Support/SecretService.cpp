@@ -85,6 +85,12 @@ void SecretService::Start() {
   }
 }
 
+void SecretService::Reset() {
+  Stop();
+  fs::remove_all(home_ / "data/keyrings");
+  Start();
+}
+
 void SecretService::Stop() {
   if (keyring_) keyring_->Stop(SIGTERM);
   keyring_.reset();

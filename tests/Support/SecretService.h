@@ -27,6 +27,8 @@ class SecretService {
   void Stop();
   /// Starts the keyring again, with its collection unlocked, as a desktop login does.
   void Start();
+  /// Starts the keyring afresh without what it held, as a desktop's keyring reset does.
+  void Reset();
 
   /// The secret of the game's entry `name` for the data directory `owner`; none when it has no such entry. The
   /// collection has to be unlocked.

@@ -11,6 +11,8 @@ namespace olvex::test {
 class DesktopGame {
  public:
   DesktopGame(const World& world, const std::filesystem::path& dataDirectory);
+  /// With the game's own server, as a player who has no other.
+  explicit DesktopGame(const std::filesystem::path& dataDirectory);
   ~DesktopGame();
 
   /// Runs commands, one a line, and gives the last one's answer. A command that fails throws, with what is on screen.
@@ -21,5 +23,8 @@ class DesktopGame {
  private:
   drive::Driver driver_;
 };
+
+/// Sets this process's environment from "NAME=value" entries, as a game in it will find it.
+void SetEnvironment(const std::vector<std::string>& variables);
 
 }  // namespace olvex::test

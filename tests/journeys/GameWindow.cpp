@@ -24,11 +24,18 @@ std::uint32_t Field(const std::string& header, int index) {
 
 GameWindow::GameWindow(const World& world, const XServer& display, const std::filesystem::path& dataDirectory,
                        std::vector<std::string> environment)
+    : GameWindow(display, dataDirectory, std::move(environment), {"--server", world.proxy.Url()}) {}
+
+GameWindow::GameWindow(const XServer& display, const std::filesystem::path& dataDirectory)
+    : GameWindow(display, dataDirectory, {}, {}) {}
+
+GameWindow::GameWindow(const XServer& display, const std::filesystem::path& dataDirectory,
+                       std::vector<std::string> environment, const std::vector<std::string>& options)
     : display_(display.Display()),
       environment_(Joined(Joined(display.Environment(), {"ALSOFT_DRIVERS=null", "DBUS_SESSION_BUS_ADDRESS=disabled:",
                                                          "XDG_STATE_HOME=" + (dataDirectory / "state").string()}),
                           environment)),
-      game_({BuildFolder() / "bin/olvex", "--data-dir", dataDirectory, "--server", world.proxy.Url()}, environment_) {}
+      game_(Joined({BuildFolder() / "bin/olvex", "--data-dir", dataDirectory}, options), environment_) {}
 
 bool GameWindow::ClickUntil(const World& world, float x, float y, std::string_view mark) {
   const auto pixel = [](float canvas) { return std::to_string(static_cast<int>(canvas * 2 / 3)); };
@@ -47,6 +54,10 @@ std::string GameWindow::Picture(int top) const {
   constexpr size_t kColourSize = 12;
   const size_t rows = Field(picture, kHeaderSize) + Field(picture, kColours) * kColourSize;
   return picture.substr(rows + static_cast<size_t>(top) * Field(picture, kBytesPerLine));
+}
+
+bool GameWindow::IsShown() const {
+  return ChildProcess({"xdotool", "search", "--onlyvisible", "--classname", "olvex"}, environment_).Wait() == 0;
 }
 
 std::optional<int> GameWindow::Close(double seconds) { return game_.Stop(SIGTERM, seconds); }

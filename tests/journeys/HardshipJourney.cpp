@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -16,6 +17,41 @@ std::vector<std::string> Mounted(const std::string& mount) {
 }
 
 bool CanMount() { return std::system("unshare --map-root-user --mount true 2>/dev/null") == 0; }
+
+/// A small disk in a mount namespace that outlives the games run on it, so that the test can fill it while a game runs,
+/// and free it again.
+class SmallDisk {
+ public:
+  SmallDisk() : holder_({"unshare", "--map-root-user", "--mount", "sh", "-c", "echo $$ && exec sleep infinity"}) {
+    pid_ = holder_.ReadLine().value();
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() { holder_.Stop(SIGKILL); }
+
+  /// Runs the game on the disk, which its first start mounts on the data directory.
+  std::vector<std::string> Launcher() const {
+    return In(R"(mkdir -p "$2" && { mountpoint -q "$2" || mount -t tmpfs -o size=1m tmpfs "$2"; } && exec "$0" "$@")");
+  }
+  /// Takes the folder's last free block.
+  void Fill(const std::filesystem::path& folder) const {
+    Run(R"(cat /dev/zero >"$1/filler" 2>/dev/null; true)", folder);
+  }
+  void Free(const std::filesystem::path& folder) const { Run(R"(rm "$1/filler")", folder); }
+
+ private:
+  std::vector<std::string> In(const std::string& script) const {
+    return {"nsenter", "-t", pid_, "-U", "-m", "--preserve-credentials", "--", "sh", "-c", script};
+  }
+  void Run(const std::string& script, const std::filesystem::path& folder) const {
+    auto command = In(script);
+    command.insert(command.end(), {"sh", folder.string()});
+    ASSERT_EQ(ChildProcess(command).Wait(), 0) << script;
+  }
+
+  ChildProcess holder_;
+  std::string pid_;
+};
 
 TEST(Monkey, AGuestCannotBreakTheGame) {
   World world;
@@ -147,6 +183,32 @@ TEST(Hardship, ADataFolderThatIsReadOnlyOrFullIsNamedInTheMessage) {
     game.Do(test.script);
     game.Do("press Button1\nuntil scene Title");
   }
+}
+
+TEST(Hardship, ASettingThatTheFullDiskRefusesIsToldOfOnceAndSavedOnceThereIsRoom) {
+  if (!CanMount()) GTEST_SKIP() << "This machine does not let a test mount a folder of its own";
+  const World world;
+  const SmallDisk disk;
+  Game game(world.Options(), disk.Launcher());
+  constexpr const char* kLightModeOn = "LightMode/Box/Glyph";
+  game.Do("press Setting");
+  ASSERT_TRUE(game.Sees(kLightModeOn));
+  disk.Fill(game.DataDirectory());
+  game.Do("press LightMode\nuntil text The disk is full");
+  EXPECT_TRUE(game.Reads("Free some space and try again."));
+  // The game goes on with the value it shows, and what the disk refuses again is not told again.
+  game.Do("press Button1\npress LightMode\npress LightMode\nwait 1");
+  EXPECT_FALSE(game.Sees("MessageBox"));
+  EXPECT_FALSE(game.Sees(kLightModeOn));
+
+  disk.Free(game.DataDirectory());
+  game.Do("press 120Mode\nwait 0.5");
+  const bool fast = game.Sees("120Mode/Box/Glyph");
+  game.Restart();
+  game.Do("press Setting");
+  EXPECT_FALSE(game.Sees(kLightModeOn));
+  EXPECT_EQ(game.Sees("120Mode/Box/Glyph"), fast);
+  EXPECT_FALSE(game.Sees("MessageBox"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -20,16 +21,16 @@ using testing::HasSubstr;
 class KeyringJourney : public testing::Test {
  protected:
   KeyringJourney() {
-    for (const std::string& variable : display.Environment()) Set(variable);
-    for (const char* variable : {"ALSOFT_DRIVERS=null", "LANGUAGE=", "LC_ALL=en_US.UTF-8"}) Set(variable);
-    Set("XDG_STATE_HOME=" + (home / "state").string());
+    SetEnvironment(display.Environment());
+    SetEnvironment(
+        {"ALSOFT_DRIVERS=null", "LANGUAGE=", "LC_ALL=en_US.UTF-8", "XDG_STATE_HOME=" + (home / "state").string()});
     InstallSongs(DataDirectory());
   }
 
   /// Makes the keyring, and points the game at it.
   void UseKeyring(const std::string& promptDisplay) {
     keyring.emplace(promptDisplay);
-    Set(keyring->BusVariable());
+    SetEnvironment({keyring->BusVariable()});
   }
 
   fs::path DataDirectory() const { return home / "data"; }
@@ -54,12 +55,6 @@ class KeyringJourney : public testing::Test {
   XServer display;
   TempFolder home;
   std::optional<SecretService> keyring;
-
- private:
-  static void Set(const std::string& variable) {
-    const size_t equals = variable.find('=');
-    setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
-  }
 };
 
 TEST_F(KeyringJourney, ARememberedLoginLivesInTheKeyringAloneAndSurvivesARestart) {
@@ -126,6 +121,92 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, UnreadableLogin,
                          testing::Values(Unreadable::NoSecretService, Unreadable::PromptDeclined,
                                          Unreadable::PromptCannotBeShown),
                          WayName);
+
+enum class Lost { FileCut, FileOverwritten, FileEmptied, FileIsAFolder, KeyRemoved, FileRemoved, KeyringReset };
+
+class LostLogin : public KeyringJourney, public testing::WithParamInterface<Lost> {
+ protected:
+  /// Leaves the device with automatic login on and a login that it cannot give.
+  void Lose(Lost way) {
+    const fs::path file = DataDirectory() / "credentials.bin";
+    if (way == Lost::KeyringReset) {
+      RememberLogin();
+      keyring->Reset();
+      return;
+    }
+    keyring->Stop();
+    {
+      DesktopGame game(world, DataDirectory());
+      game.Do("login " + account.email + " " + Account::kPassword + "\nwait 0.5");
+    }
+    ASSERT_TRUE(fs::is_regular_file(file));
+    const auto size = fs::file_size(file);
+    switch (way) {
+      case Lost::FileCut:
+        fs::resize_file(file, size / 2);
+        break;
+      case Lost::FileOverwritten:
+        Files::Write(file, RandomBytes(size));
+        break;
+      case Lost::FileEmptied:
+        fs::resize_file(file, 0);
+        break;
+      case Lost::FileIsAFolder:
+        fs::remove(file), fs::create_directory(file);
+        break;
+      case Lost::KeyRemoved:
+        ASSERT_TRUE(fs::remove(home / "state/olvex/credentials.key"));
+        break;
+      case Lost::FileRemoved:
+        fs::remove(file);
+        break;
+      case Lost::KeyringReset:
+        break;
+    }
+    // The desktop's keyring is there and readable, and holds nothing of the game's.
+    keyring->Start();
+  }
+
+  static std::string RandomBytes(size_t count) {
+    std::string bytes(count, '\0');
+    std::ifstream("/dev/urandom", std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(count));
+    return bytes;
+  }
+};
+
+TEST_P(LostLogin, IsToldOfWithoutBlamingTheKeyringAndTheStartGoesOnAsAGuestsWithoutTryingIt) {
+  UseKeyring(display.Display());
+  ASSERT_NO_FATAL_FAILURE(Lose(GetParam()));
+  const fs::path file = DataDirectory() / "credentials.bin";
+  const auto damaged = Files::Read(file);
+  {
+    DesktopGame game(world, DataDirectory());
+    game.Do("press StartButton\nuntil object MessageBox/Error");
+    const std::string told = game.TextOf("MessageBox/Error");
+    EXPECT_THAT(told, HasSubstr("The saved login could not be found or read."));
+    EXPECT_THAT(told, HasSubstr("Log in again on MY PAGE."));
+    EXPECT_THAT(told, testing::Not(HasSubstr("keyring")));
+    game.Do("press Button1\nuntil scene Menu");
+    EXPECT_EQ(game.TextOf("UserName"), "GUEST");
+    game.Do("press MenuButton\npress MyPageButton\nwait 0.3");
+    EXPECT_TRUE(game.Sees("LoginWindowButton"));
+  }
+  EXPECT_EQ(world.proxy.Count("/LoginWithEmailAddress"), 0);
+  // What is left of the login stays as it was, for a new login to replace.
+  EXPECT_EQ(Files::Read(file), damaged);
+  EXPECT_EQ(fs::is_directory(file), GetParam() == Lost::FileIsAFolder);
+}
+
+std::string LostName(const testing::TestParamInfo<Lost>& way) {
+  constexpr std::array kNames{"FileCut",    "FileOverwritten", "FileEmptied", "FileIsAFolder",
+                              "KeyRemoved", "FileRemoved",     "KeyringReset"};
+  return kNames.at(static_cast<size_t>(way.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, LostLogin,
+                         testing::Values(Lost::FileCut, Lost::FileOverwritten, Lost::FileEmptied, Lost::FileIsAFolder,
+                                         Lost::KeyRemoved, Lost::FileRemoved, Lost::KeyringReset),
+                         LostName);
 
 TEST_F(KeyringJourney, WhileTheKeyringWaitsForThePlayerTheWindowGoesOnAndCloses) {
   UseKeyring(display.Display());

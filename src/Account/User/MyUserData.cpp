@@ -2,6 +2,7 @@
 
 #include "Common/System/ySaveData.h"
 #include "Platform/Backend/BackendClient.h"
+#include "Platform/Device/SecureStore.h"
 
 namespace olvex {
 
@@ -37,11 +38,13 @@ bool MyUserData::IsAutoLoginMode() {
 
 Task<std::optional<MyUserData::Credential>> MyUserData::LoadCredentialAsync() {
   auto email = co_await ySaveData::LoadSecretAsync(Key::Email);
-  if (!email) co_return std::nullopt;
-  auto password = co_await ySaveData::LoadSecretAsync(Key::Password);
-  if (!password) co_return std::nullopt;
+  auto password = email ? co_await ySaveData::LoadSecretAsync(Key::Password) : std::nullopt;
+  // A blank login would only be refused, and the player told that the connection failed.
+  if (!email || !password || email->empty() || password->empty()) co_return std::nullopt;
   co_return Credential{std::move(*email), std::move(*password)};
 }
+
+bool MyUserData::IsKeyringUnreadable() { return SecureStore::IsKeyringUnreadable(); }
 
 void MyUserData::ChangedOutLoginMode(std::string_view email, std::string_view password) {
   ySaveData::SaveData(Key::AutoLoginMode, true);

@@ -21,8 +21,12 @@ class MyUserData {
 
   /// The device remembers an account whose login this run can still read.
   static bool IsAutoLoginMode();
-  /// The remembered credential, whose parts are empty when absent. None when the device could not read it.
+  /// The remembered credential. None when the device could not read it or lacks a part of it: the rest of the run is
+  /// then a guest's, until a new login is remembered.
   static Task<std::optional<Credential>> LoadCredentialAsync();
+  /// Whether the credential that could not be read is held up by the system keyring, rather than lost with the device's
+  /// own file.
+  static bool IsKeyringUnreadable();
   /// Remembers the credential for the next start, without logging in.
   static void ChangedOutLoginMode(std::string_view email, std::string_view password);
 

@@ -12,10 +12,11 @@ namespace {
 constexpr const char* PATH_MESSAGETEXT = "InfoDatas/Message";
 
 using enum MsgId;
-constexpr std::array kIds{Message_00010010, Message_00010020, Message_00010030, Message_00020000, Message_00031000,
-                          Message_00031001, Message_00031002, Message_00031010, Message_00031011, Message_00031012,
-                          Message_00031013, Message_000B1000, Message_000B2010, Message_000B2011, Message_000B2012,
-                          Message_000B2020, Message_FFFF0000, Message_FFFF0001, Message_FFFF0002};
+constexpr std::array kIds{Message_00010010, Message_00010020, Message_00010030, Message_00010040, Message_00020000,
+                          Message_00031000, Message_00031001, Message_00031002, Message_00031010, Message_00031011,
+                          Message_00031012, Message_00031013, Message_000B1000, Message_000B2010, Message_000B2011,
+                          Message_000B2012, Message_000B2020, Message_FFFF0000, Message_FFFF0001, Message_FFFF0002,
+                          Message_FFFF0003};
 
 std::string WithLineBreaks(std::string text) {
   for (size_t at = 0; (at = text.find("\\r\\n", at)) != std::string::npos;) text.replace(at, 4, "\n");

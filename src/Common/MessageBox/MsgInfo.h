@@ -15,9 +15,10 @@ inline constexpr std::array kMsgTypeNames{"Information", "Warning", "Question", 
 enum class MsgId : std::uint32_t {
   /// This version is no longer accepted.
   Message_00010010 = 0x00010010,
-  /// The remembered login cannot be read from the keyring; it cannot be removed from there.
+  /// The remembered login cannot be read from the keyring; it cannot be removed from there; it is damaged or missing.
   Message_00010020 = 0x00010020,
   Message_00010030 = 0x00010030,
+  Message_00010040 = 0x00010040,
   /// Download {0} megabytes?
   Message_00020000 = 0x00020000,
   /// Registration: a field is empty; the passwords differ; the password is too short.
@@ -35,10 +36,11 @@ enum class MsgId : std::uint32_t {
   Message_000B2011 = 0x000B2011,
   Message_000B2012 = 0x000B2012,
   Message_000B2020 = 0x000B2020,
-  /// Something failed; the data folder cannot be written; the disk is full.
+  /// Something failed; the data folder cannot be written; the disk is full; the records file {0} is damaged.
   Message_FFFF0000 = 0xFFFF0000,
   Message_FFFF0001 = 0xFFFF0001,
   Message_FFFF0002 = 0xFFFF0002,
+  Message_FFFF0003 = 0xFFFF0003,
 };
 
 /// One message of the catalogue. The texts are indexed by `Language`.

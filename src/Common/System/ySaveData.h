@@ -115,7 +115,7 @@ float LoadData(PlayerPrefsValue key, float defaultValue);
 std::string LoadData(PlayerPrefsValue key, std::string_view defaultValue);
 /// `Email` or `Password`: empty when absent, none when the secure store could not read it.
 Task<std::optional<std::string>> LoadSecretAsync(PlayerPrefsValue key);
-/// Whether the secure store is known, without asking it, to be unable to read that key in this run.
+/// Whether the secure store is known, without asking it, to have nothing to give for that key in this run.
 bool IsSecretUnreadable(PlayerPrefsValue key);
 
 // Templates, so that a string literal is not taken for a bool.

@@ -60,7 +60,8 @@ void RemoveOrphanDrafts(const fs::path& folder) {
   for (const auto& orphan : orphans) fs::remove(orphan, error);
 }
 
-bool Replace(const fs::path& file, std::string_view bytes, bool isPrivate) {
+/// The system's error number, or 0 once written.
+int Replace(const fs::path& file, std::string_view bytes, bool isPrivate) {
   std::error_code failure;
   if (fs::create_directories(file.parent_path(), failure); failure) NoteSystemError(failure.value());
   const fs::path draft = DraftFor(file);
@@ -68,13 +69,13 @@ bool Replace(const fs::path& file, std::string_view bytes, bool isPrivate) {
   const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, isPrivate ? 0600 : 0666);
   if (descriptor >= 0) {
     const bool written = WriteAll(descriptor, bytes) && (!isPrivate || fsync(descriptor) == 0);
-    if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) return 0;
   }
   const int error = errno;
   Log::Warning("Cannot write {}: {}", file.string(), std::generic_category().message(error));
   NoteSystemError(error);
   fs::remove(draft, failure);
-  return false;
+  return error;
 }
 
 }  // namespace
@@ -102,9 +103,16 @@ std::optional<std::string> Files::Read(const Path& file) {
   return bytes;
 }
 
-bool Files::Write(const Path& file, std::string_view bytes) { return Replace(file, bytes, false); }
+bool Files::Write(const Path& file, std::string_view bytes) { return Replace(file, bytes, false) == 0; }
 
-bool Files::WritePrivate(const Path& file, std::string_view bytes) { return Replace(file, bytes, true); }
+bool Files::WritePrivate(const Path& file, std::string_view bytes) { return Replace(file, bytes, true) == 0; }
+
+std::optional<Files::WriteFault> Files::TryWritePrivate(const Path& file, std::string_view bytes) {
+  const int error = Replace(file, bytes, true);
+  if (error == 0) return std::nullopt;
+  const WriteFault fault = WriteFaultOf(error);
+  return fault != WriteFault::None ? fault : WriteFault::ReadOnly;
+}
 
 std::vector<Files::Path> Files::List(const Path& folder) {
   std::vector<Path> files;

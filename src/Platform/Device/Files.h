@@ -36,6 +36,9 @@ class Files : public Service<Files> {
 
   /// Why the disk refused a write, as far as the player can do something about it.
   enum class WriteFault { None, ReadOnly, Full };
+  /// `WritePrivate` for a caller that tells the player why it failed: none once written, else the fault, which is
+  /// `ReadOnly` for a refusal of any other kind.
+  static std::optional<WriteFault> TryWritePrivate(const Path& file, std::string_view bytes);
   /// The fault of the last write that failed since the last call, and forgets it; else a lasting fault.
   static WriteFault TakeWriteFault();
   /// The fault that a system call's error number stands for.

@@ -27,10 +27,10 @@ std::optional<Preferences::Values> Parse(const std::string& text) {
   return values;
 }
 
-void Save(const std::filesystem::path& file, const Preferences::Values& values) {
+std::optional<Files::WriteFault> Save(const std::filesystem::path& file, const Preferences::Values& values) {
   json document = json::object();
   for (const auto& entry : values) std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
-  Files::WritePrivate(file, document.dump(2, ' ', false, json::error_handler_t::replace));
+  return Files::TryWritePrivate(file, document.dump(2, ' ', false, json::error_handler_t::replace));
 }
 
 }  // namespace
@@ -47,16 +47,27 @@ Preferences::Preferences() : file_(Files::DataDirectory() / "preferences.json") 
 }
 
 Preferences::~Preferences() {
-  if (saving_.valid()) saving_.wait();
-  if (changed_) Save(file_, values_);
+  if (saving_.valid()) unsaved_ = saving_.get().has_value();
+  if (changed_ || unsaved_) Save(file_, values_);
 }
 
 void Preferences::Flush() {
+  if (saving_.valid()) {
+    if (saving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Saved(saving_.get());
+  }
   if (!changed_) return;
-  if (saving_.valid() && saving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   saving_ = std::async(std::launch::async, Save, file_, values_);
   changed_ = false;
 }
+
+void Preferences::Saved(Saving fault) {
+  unsaved_ = fault.has_value();
+  // Told once a run, not at every change that the full disk refuses again.
+  if (fault && !std::exchange(hasFailed_, true)) untoldFault_ = fault;
+}
+
+std::optional<Files::WriteFault> Preferences::TakeSaveFault() { return std::exchange(Instance().untoldFault_, {}); }
 
 template <class T>
 const T* Preferences::Find(std::string_view key) const {

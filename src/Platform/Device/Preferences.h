@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "Platform/Core/Service.h"
+#include "Platform/Device/Files.h"
 
 namespace olvex {
 
@@ -33,16 +35,25 @@ class Preferences : public Service<Preferences> {
 
   /// Once a frame: starts saving what has changed, without waiting for the disk.
   void Flush();
+  /// Why the first save of this run that failed did so, once; the values stay in memory for the next save.
+  static std::optional<Files::WriteFault> TakeSaveFault();
 
  private:
+  using Saving = std::optional<Files::WriteFault>;
+
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Values::mapped_type value);
+  void Saved(Saving fault);
 
   std::filesystem::path file_;
   Values values_;
   bool changed_ = false;
-  std::future<void> saving_;
+  /// The last save failed: the next one, at the latest on the way out, writes its values too.
+  bool unsaved_ = false;
+  bool hasFailed_ = false;
+  Saving untoldFault_;
+  std::future<Saving> saving_;
 };
 
 }  // namespace olvex

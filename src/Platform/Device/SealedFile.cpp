@@ -1,5 +1,6 @@
 #include "Platform/Device/SealedFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -40,16 +41,20 @@ SealedFile::SealedFile(std::filesystem::path file, std::filesystem::path keyFile
   if (sodium_init() < 0) throw std::runtime_error("Cannot start the cryptography library");
 }
 
-SealedFile::Entries SealedFile::Read() const {
+std::optional<SealedFile::Entries> SealedFile::Read() const {
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error))) return Entries{};
   auto sealed = Files::Read(file_);
   auto key = ReadKey(keyFile_);
-  if (!sealed || !key || sealed->size() < kOverhead) return {};
+  if (!sealed || !key || sealed->size() < kOverhead) return std::nullopt;
   std::string plain(sealed->size() - kOverhead, '\0');
   if (crypto_secretbox_open_easy(Raw(plain), Raw(*sealed) + kNonceSize, sealed->size() - kNonceSize, Raw(*sealed),
                                  Raw(*key)) != 0) {
-    return {};
+    return std::nullopt;
   }
-  return nlohmann::json::parse(plain).get<Entries>();
+  const auto entries = nlohmann::json::parse(plain, nullptr, false);
+  if (!entries.is_object() || !std::ranges::all_of(entries, &nlohmann::json::is_string)) return std::nullopt;
+  return entries.get<Entries>();
 }
 
 void SealedFile::Write(const Entries& entries) const {

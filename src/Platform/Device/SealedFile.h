@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace olvex {
@@ -13,8 +14,8 @@ class SealedFile {
 
   SealedFile(std::filesystem::path file, std::filesystem::path keyFile);
 
-  /// Empty when the file is absent, was tampered with or has lost its key.
-  Entries Read() const;
+  /// Empty when there is no file; none when there is one that cannot be opened, for it is damaged or has lost its key.
+  std::optional<Entries> Read() const;
   /// No entries leave no file.
   void Write(const Entries& entries) const;
 

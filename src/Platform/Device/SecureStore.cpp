@@ -19,27 +19,41 @@ Task<std::optional<std::string>> SecureStore::Get(std::string name) {
   SecureStore& store = Instance();
   const Line::Place place(store.keyringCalls_);
   co_await place.Turn();
-  // An entry is in the file only if the keyring does not have its latest value.
-  if (const auto entries = store.file_.Read(); entries.contains(name)) co_return entries.at(name);
-  if (!store.usesKeyring_ || Files::Exists(store.erasedMark_)) co_return "";
-  if (store.keyringFailed_) co_return std::nullopt;
-  const auto entries = co_await Keyring::Find(store.owner_);
-  if (!entries) {
-    store.keyringFailed_ = true;
+  // An entry is in the file only if the keyring does not have its latest value, so a damaged file may hide it.
+  const auto held = store.file_.Read();
+  if (!held) {
+    store.lost_.insert(name);
     co_return std::nullopt;
   }
-  co_return entries->contains(name) ? entries->at(name) : "";
+  if (held->contains(name)) co_return held->at(name);
+  if (store.usesKeyring_ && !Files::Exists(store.erasedMark_)) {
+    if (store.keyringFailed_) co_return std::nullopt;
+    const auto entries = co_await Keyring::Find(store.owner_);
+    if (!entries) {
+      store.keyringFailed_ = true;
+      co_return std::nullopt;
+    }
+    if (entries->contains(name)) co_return entries->at(name);
+  }
+  store.lost_.insert(name);
+  co_return "";
 }
 
 bool SecureStore::IsUnreadable(std::string_view name) {
   const SecureStore& store = Instance();
-  return store.keyringFailed_ && !Files::Exists(store.erasedMark_) && !store.file_.Read().contains(std::string(name));
+  if (store.lost_.contains(name)) return true;
+  return store.keyringFailed_ && !Files::Exists(store.erasedMark_) &&
+         !store.file_.Read().value_or(SealedFile::Entries{}).contains(std::string(name));
 }
+
+bool SecureStore::IsKeyringUnreadable() { return Instance().keyringFailed_ && Instance().file_.Read().has_value(); }
 
 void SecureStore::Set(std::string_view name, std::string_view secret) {
   SecureStore& store = Instance();
   const std::string key(name);
-  auto entries = store.file_.Read();
+  store.lost_.erase(key);
+  // A damaged file gives way to the new secret.
+  auto entries = store.file_.Read().value_or(SealedFile::Entries{});
   entries.erase(key);
   if (!secret.empty()) entries[key] = secret;
   store.file_.Write(entries);
@@ -65,9 +79,10 @@ Task<> SecureStore::HandToKeyring(std::string name, std::string secret) {
   }
   // Unless the secret has changed again since, the file need not keep it.
   auto entries = file_.Read();
-  if (const auto held = entries.find(name); held != entries.end() && held->second == secret) {
-    entries.erase(held);
-    file_.Write(entries);
+  if (!entries) co_return;
+  if (const auto held = entries->find(name); held != entries->end() && held->second == secret) {
+    entries->erase(held);
+    file_.Write(*entries);
   }
 }
 

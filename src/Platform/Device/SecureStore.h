@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,14 @@ class SecureStore : public Service<SecureStore> {
   /// erased login that the keyring kept is removed now.
   explicit SecureStore(Mode mode, const std::filesystem::path& keyFile = {});
 
-  /// Empty when absent; none when it could not be read, because the keyring is gone or stayed locked.
+  /// Empty when absent; none when it could not be read, because the file is damaged or has lost its key, or the
+  /// keyring is gone or stayed locked.
   static Task<std::optional<std::string>> Get(std::string name);
-  /// Whether `Get` would answer none at once, for the keyring has already failed in this run.
+  /// Whether `Get` is known, without asking anyone, to have nothing to give in this run: the keyring has already
+  /// failed, or an earlier `Get` found the entry absent or the file unreadable.
   static bool IsUnreadable(std::string_view name);
+  /// Whether what `Get` cannot read is held up by the keyring, which has failed in this run, rather than by the file.
+  static bool IsKeyringUnreadable();
   /// Takes effect at once: the file holds the secret until the keyring has it. An empty `secret` forgets the entry.
   static void Set(std::string_view name, std::string_view secret);
   /// Forgets every entry at once. False when the keyring kept its copies: they count for nothing from now on, and their
@@ -45,6 +50,8 @@ class SecureStore : public Service<SecureStore> {
   bool keyringFailed_ = false;
   std::string owner_;
   SealedFile file_;
+  /// What `Get` found absent or could not read from the file, until it is set.
+  std::set<std::string, std::less<>> lost_;
   /// Its presence says that the keyring still holds entries that were erased.
   std::filesystem::path erasedMark_;
   Line keyringCalls_;

@@ -49,9 +49,14 @@ pid_t Spawn(std::vector<std::string> arguments, int line) {
 }
 
 /// The fault that a line of the server tells, if it tells one.
-Files::WriteFault FaultIn(const nlohmann::json& line) {
+std::string FaultNamedIn(const nlohmann::json& line) {
   const auto told = line.is_object() ? line.find("fault") : line.end();
-  const std::string fault = told != line.end() && told->is_string() ? told->get<std::string>() : "";
+  return told != line.end() && told->is_string() ? told->get<std::string>() : "";
+}
+
+/// The fault of the disk that a line of the server tells, if it tells one.
+Files::WriteFault FaultIn(const nlohmann::json& line) {
+  const std::string fault = FaultNamedIn(line);
   if (fault == "full") return Files::WriteFault::Full;
   if (fault == "read-only") return Files::WriteFault::ReadOnly;
   return Files::WriteFault::None;
@@ -81,6 +86,9 @@ LocalServer::LocalServer(const Options& options) : options_(options) {
   if (const Files::WriteFault fault = Start({}); fault != Files::WriteFault::None) {
     Files::NoteWriteFault(fault, true);
     Refuse(0);
+  } else if (damaged_ && options.outlivesDamage) {
+    Log::Warning("The records in {} are damaged; the file is left as it is", options.database.string());
+    Refuse(0);
   } else if (url_.empty()) {
     throw std::runtime_error(options.program.string() + " did not start");
   }
@@ -92,6 +100,11 @@ LocalServer::~LocalServer() {
   close(refuser_);
   refusing_ = nullptr;
   Files::NoteWriteFault(Files::WriteFault::None, true);
+}
+
+std::optional<fs::path> LocalServer::DamagedDatabase() {
+  if (refusing_ == nullptr || !refusing_->damaged_) return std::nullopt;
+  return fs::absolute(refusing_->options_.database);
 }
 
 void LocalServer::Revive() {
@@ -118,6 +131,7 @@ void LocalServer::Revive() {
 Files::WriteFault LocalServer::Start(const std::vector<std::string>& more) {
   url_.clear();
   roomsAddress_.clear();
+  damaged_ = false;
   std::error_code folder;
   fs::create_directories(fs::absolute(options_.database).parent_path(), folder);
   if (const auto fault = Files::WriteFaultOf(folder.value()); fault != Files::WriteFault::None) return fault;
@@ -142,6 +156,7 @@ Files::WriteFault LocalServer::Start(const std::vector<std::string>& more) {
   }
   // One that told why it cannot start, or did not start, has ended.
   Stop();
+  damaged_ = FaultNamedIn(addresses) == "damaged";
   return FaultIn(addresses);
 }
 
