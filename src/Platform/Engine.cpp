@@ -44,7 +44,9 @@ struct Engine::Services {
         audio(options.mode == Mode::Player || options.forcesSoundDevice ? AudioSystem::Output::Device
                                                                         : AudioSystem::Output::Virtual),
         secrets(options.mode == Mode::Player ? SecureStore::Mode::PreferKeyring : SecureStore::Mode::FileOnly),
-        scene(std::move(scenes)) {
+        scene(std::move(scenes)),
+        // Frames whose time is given do not outrun the disk, so that what a save met is told at a set frame.
+        settlesSaves(options.mode == Mode::HeadlessVirtualTime) {
     if (!options.serverUrl.empty()) settings.UseServer(options.serverUrl);
     if (!options.roomsAddress.empty()) settings.UseRooms(options.roomsAddress);
     if (!settings.serverUrl.empty()) return;
@@ -83,6 +85,7 @@ struct Engine::Services {
   RoomClient rooms;
   Scene scene;
   Pointer pointer;
+  bool settlesSaves;
 };
 
 Engine::Engine(const Options& options, std::vector<SceneEntry> scenes)
@@ -123,7 +126,7 @@ void Engine::Step(double seconds) {
     Input::SetKeyTargets({});
     Pictures::ReleaseUnused();
   }
-  all.preferences.Flush();
+  all.preferences.Flush(all.settlesSaves);
 }
 
 void Engine::Run() {

@@ -153,27 +153,32 @@ TEST(Hardship, ADataFolderThatIsReadOnlyOrFullIsNamedInTheMessage) {
   const World world;
   // Once the game has run there and ended, its database waits in the folder without a journal.
   const std::string laterReadOnly = std::string(R"(if [ -e "$2/server/olvex.db" ]; then )") + kReadOnly + "; fi";
+  // A first start saves its settings at once, and says so when it cannot.
+  const std::string toldOfSettings = "until text The data folder cannot be written\npress Button1\n";
+  const std::string toldOfFullSettings = "until text The disk is full\npress Button1\n";
   struct Case {
     std::vector<std::string> options;
     std::string mount;
-    const char* script;
+    std::string script;
     bool ranBefore = false;
   } cases[] = {
       // With a server elsewhere it is the game's own writes that fail: the start's, or the download's.
       {world.Options(), kReadOnly,
-       "press StartButton\nuntil object MessageBox\npress Button1\nuntil text The data folder cannot be written"},
+       toldOfSettings +
+           "press StartButton\nuntil object MessageBox\npress Button1\nuntil text The data folder cannot be written"},
       {world.Options(), kSmall,
        "language 0\npress StartButton\nuntil object MessageBox\npress Button1\nuntil text "
        "ストレージの空き容量が足りません"},
       // The game's own server keeps its database in the data folder, and cannot start or write there.
       {{},
        kReadOnly,
-       "press StartButton\nuntil text The data folder cannot be written\npress Button1\nuntil scene Title\n"
-       "press StartButton\nuntil text The data folder cannot be written"},
+       toldOfSettings +
+           "press StartButton\nuntil text The data folder cannot be written\npress Button1\nuntil scene Title\n"
+           "press StartButton\nuntil text The data folder cannot be written"},
       {{},
        full,
-       "press StartButton\nuntil text The disk is full\npress Button1\nuntil scene Title\n"
-       "press StartButton\nuntil text The disk is full"},
+       toldOfFullSettings + "press StartButton\nuntil text The disk is full\npress Button1\nuntil scene Title\n"
+                            "press StartButton\nuntil text The disk is full"},
       {{}, laterReadOnly, "press StartButton\nuntil text The data folder cannot be written", true},
   };
   for (const Case& test : cases) {

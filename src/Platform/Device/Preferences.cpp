@@ -51,9 +51,9 @@ Preferences::~Preferences() {
   if (changed_ || unsaved_) Save(file_, values_);
 }
 
-void Preferences::Flush() {
+void Preferences::Flush(bool settles) {
   if (saving_.valid()) {
-    if (saving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!settles && saving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Saved(saving_.get());
   }
   if (!changed_) return;

@@ -33,8 +33,9 @@ class Preferences : public Service<Preferences> {
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteAll();
 
-  /// Once a frame: starts saving what has changed, without waiting for the disk.
-  void Flush();
+  /// Once a frame: starts saving what has changed, without waiting for the disk unless `settles`, which has the last
+  /// save end first, so that its outcome is known at a set frame.
+  void Flush(bool settles = false);
   /// Why the first save of this run that failed did so, once; the values stay in memory for the next save.
   static std::optional<Files::WriteFault> TakeSaveFault();
 
