@@ -195,6 +195,8 @@ TEST_P(LostLogin, IsToldOfWithoutBlamingTheKeyringAndTheStartGoesOnAsAGuestsWith
   // What is left of the login stays as it was, for a new login to replace.
   EXPECT_EQ(Files::Read(file), damaged);
   EXPECT_EQ(fs::is_directory(file), GetParam() == Lost::FileIsAFolder);
+  RememberLogin();
+  ExpectToBeLoggedIn();
 }
 
 std::string LostName(const testing::TestParamInfo<Lost>& way) {

@@ -68,6 +68,11 @@ void SealedFile::Write(const Entries& entries) const {
   std::string sealed = RandomBytes(kNonceSize);
   sealed.resize(kOverhead + plain.size());
   crypto_secretbox_easy(Raw(sealed) + kNonceSize, Raw(plain), plain.size(), Raw(sealed), Raw(*key));
+  // An empty folder in the file's place gives way, as a damaged file does; one that holds anything is not ours to
+  // clear.
+  std::error_code error;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file_, error)))
+    std::filesystem::remove(file_, error);
   Files::WritePrivate(file_, sealed);
 }
 
